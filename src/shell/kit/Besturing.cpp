@@ -1,0 +1,152 @@
+#include "Besturing.h"
+
+#include <QMouseEvent>
+
+QString ArrayNaam(const QString& naam, int index) {
+    return QStringLiteral("%1(%2)").arg(naam).arg(index);
+}
+
+void ZetAchtergrondKleur(QWidget* w, QColor kleur) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kleur);
+    p.setColor(QPalette::Base, kleur);
+    p.setColor(QPalette::Button, kleur);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void ZetTekstKleur(QWidget* w, QColor kleur) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, kleur);
+    p.setColor(QPalette::Text, kleur);
+    p.setColor(QPalette::ButtonText, kleur);
+    w->setPalette(p);
+}
+
+Label::Label(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
+             const LabelStijl& stijl)
+    : QLabel(ouder), autoSize_(stijl.autoSize) {
+    setObjectName(naam);
+    setFont(stijl.letter);
+    ZetTekstKleur(this, stijl.kleur);
+    if (stijl.achtergrond) {
+        ZetAchtergrondKleur(this, *stijl.achtergrond);
+    }
+    setAlignment(stijl.uitlijning);
+    setWordWrap(stijl.omloop);
+    setGeometry(plaats);
+    ZetCaption(caption);
+}
+
+void Label::ZetCaption(const QString& caption) {
+    setText(caption);
+    if (!autoSize_) {
+        return;
+    }
+    if (wordWrap()) {
+        // A wrapping label keeps its width and grows downwards.
+        resize(width(), heightForWidth(width()));
+    } else {
+        adjustSize();
+    }
+}
+
+Plaatje::Plaatje(QWidget* ouder, const QString& naam, QRect plaats, bool uitrekken)
+    : QLabel(ouder) {
+    setObjectName(naam);
+    setGeometry(plaats);
+    setScaledContents(uitrekken);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Plaatje::ZetPicture(const QPixmap& beeld) {
+    beeld_ = beeld;
+    setPixmap(beeld);
+}
+
+void Plaatje::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && isEnabled()) {
+        emit Click();
+    }
+    QLabel::mouseReleaseEvent(e);
+}
+
+QPushButton* MaakKnop(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
+                      const QFont& letter, std::optional<QColor> vlak) {
+    auto* k = new QPushButton(caption, ouder);
+    k->setObjectName(naam);
+    k->setGeometry(plaats);
+    k->setFont(letter);
+    if (vlak) {
+        QPalette p = k->palette();
+        p.setColor(QPalette::Button, *vlak);
+        p.setColor(QPalette::ButtonText, Qt::black);
+        k->setPalette(p);
+    }
+    return k;
+}
+
+QLineEdit* MaakTekstvak(QWidget* ouder, const QString& naam, QRect plaats, const QFont& letter,
+                        QColor tekst, QColor achtergrond, Qt::Alignment uitlijning) {
+    auto* t = new QLineEdit(ouder);
+    t->setObjectName(naam);
+    t->setGeometry(plaats);
+    t->setFont(letter);
+    t->setAlignment(uitlijning);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, achtergrond);
+    p.setColor(QPalette::Text, tekst);
+    t->setPalette(p);
+    return t;
+}
+
+QFrame* MaakVlak(QWidget* ouder, const QString& naam, QRect plaats, QColor vulling,
+                 std::optional<QColor> rand) {
+    auto* v = new QFrame(ouder);
+    v->setObjectName(naam);
+    v->setGeometry(plaats);
+    ZetAchtergrondKleur(v, vulling);
+    if (rand) {
+        v->setFrameShape(QFrame::Box);
+        v->setLineWidth(1);
+        QPalette p = v->palette();
+        p.setColor(QPalette::WindowText, *rand);
+        v->setPalette(p);
+    }
+    return v;
+}
+
+QGroupBox* MaakKader(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
+                     const QFont& letter, QColor captionKleur, QColor achtergrond) {
+    auto* k = new QGroupBox(caption, ouder);
+    k->setObjectName(naam);
+    k->setGeometry(plaats);
+    k->setFont(letter);
+    ZetAchtergrondKleur(k, achtergrond);
+    ZetTekstKleur(k, captionKleur);
+    return k;
+}
+
+QRadioButton* MaakOptie(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
+                        const QFont& letter, QColor tekst, QColor achtergrond) {
+    auto* o = new QRadioButton(caption, ouder);
+    o->setObjectName(naam);
+    o->setGeometry(plaats);
+    o->setFont(letter);
+    ZetAchtergrondKleur(o, achtergrond);
+    ZetTekstKleur(o, tekst);
+    return o;
+}
+
+QCheckBox* MaakVinkje(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
+                      const QFont& letter, QColor tekst, QColor achtergrond) {
+    auto* v = new QCheckBox(caption, ouder);
+    v->setObjectName(naam);
+    v->setGeometry(plaats);
+    v->setFont(letter);
+    ZetAchtergrondKleur(v, achtergrond);
+    ZetTekstKleur(v, tekst);
+    return v;
+}
+
+QPixmap Bron(const QString& naam) { return QPixmap(QStringLiteral(":/") + naam); }

@@ -1,0 +1,47 @@
+#include "DataPad.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifndef KLOPSEL_SHARE_DIR
+#define KLOPSEL_SHARE_DIR "/usr/local/share/klopsel"
+#endif
+
+namespace {
+QString g_root;
+QString g_scores;
+
+bool draaitTerPlaatse() {
+    return QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath("Data")).isDir();
+}
+} // namespace
+
+QString DataRoot() {
+    if (!g_root.isEmpty()) {
+        return g_root;
+    }
+    if (draaitTerPlaatse()) {
+        return QCoreApplication::applicationDirPath();
+    }
+    return QStringLiteral(KLOPSEL_SHARE_DIR);
+}
+
+QString DataPad(const QString& map, const QString& naam) {
+    return QDir(QDir(DataRoot()).filePath(map)).filePath(naam);
+}
+
+QString ScorePad() {
+    if (!g_scores.isEmpty()) {
+        return g_scores;
+    }
+    if (!g_root.isEmpty() || draaitTerPlaatse()) {
+        return DataPad("Data", "scores1.dat");
+    }
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir(map).filePath("scores1.dat");
+}
+
+void ZetDataRoot(const QString& map) { g_root = map; }
+void ZetScorePad(const QString& pad) { g_scores = pad; }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The one place that knows where the program's data lives. The data root holds
+// Data/, Geluid/ and Beeld/: the executable's own folder when it holds Data/
+// (a build tree or an unpacked folder), otherwise the installed share folder.
+QString DataRoot();
+// <data root>/<map>/<naam>, e.g. DataPad("Beeld", "kogels.gif").
+QString DataPad(const QString& map, const QString& naam);
+// The top-ten file: beside the data when running in place, in the user's data
+// folder for an installed program (the share folder is not writable there).
+QString ScorePad();
+
+// Tests point the program at a folder of their own.
+void ZetDataRoot(const QString& map);
+void ZetScorePad(const QString& pad);

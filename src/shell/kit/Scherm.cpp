@@ -1,0 +1,98 @@
+#include "Scherm.h"
+
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+Scherm::Scherm(const QString& naam, const QString& caption, Vorm vorm) : vorm_(vorm) {
+    setObjectName(naam);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);
+    // No control box: a title bar without system menu, minimise, maximise or close.
+    Qt::WindowFlags vlaggen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (vorm != Vorm::Maximaal) {
+        vlaggen |= Qt::MSWindowsFixedSizeDialogHint;
+    }
+    setWindowFlags(vlaggen);
+}
+
+void Scherm::ZetGrootte(int breedte, int hoogte) { setFixedSize(Twips::maat(breedte, hoogte)); }
+
+void Scherm::ZetAchtergrond(QColor kleur, const QPixmap& beeld) {
+    kleur_ = kleur;
+    beeld_ = beeld;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kleur);
+    setPalette(p);
+    setAutoFillBackground(true);
+    update();
+}
+
+void Scherm::Toon() {
+    switch (vorm_) {
+    case Vorm::Maximaal:
+        showMaximized();
+        break;
+    case Vorm::Gecentreerd:
+        if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            QRect r(QPoint(), size());
+            r.moveCenter(s->availableGeometry().center());
+            move(r.topLeft());
+        }
+        show();
+        break;
+    case Vorm::Vrij:
+        show();
+        break;
+    }
+    raise();
+    activateWindow();
+}
+
+void Scherm::Ontlaad() {
+    if (ontladen_) {
+        return;
+    }
+    ontladen_ = true;
+    close();
+    deleteLater();
+}
+
+void Scherm::closeEvent(QCloseEvent* e) {
+    if (ontladen_) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    SluitVerzoek();
+}
+
+void Scherm::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    if (beeld_.isNull()) {
+        return;
+    }
+    QPainter p(this);
+    const QSize maat = beeld_.size() * Twips::Factor();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRect(QPoint(0, 0), maat), beeld_);
+}
+
+void Scherm::mousePressEvent(QMouseEvent* e) {
+    // Controls that ignore the mouse pass their events up; they are not the bare surface.
+    if (e->button() == Qt::LeftButton && !childAt(e->position().toPoint())) {
+        emit Click();
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void Scherm::mouseMoveEvent(QMouseEvent* e) {
+    if (!childAt(e->position().toPoint())) {
+        emit MouseMove();
+    }
+    QWidget::mouseMoveEvent(e);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Text files (word list, help text, score file) are read as UTF-8; a line that
+// is not valid UTF-8 is taken as Windows-1252, the code page older files use.
+QString DecodeerRegel(const QByteArray& regel);
+
+// Splits raw file content into decoded lines. Line ends may be CR LF or LF; a
+// last line without a line end counts, an empty remainder after the last line
+// end does not. At most `maximum` lines are returned when it is not negative.
+QStringList DecodeerRegels(const QByteArray& inhoud, qsizetype maximum = -1);
+
+// Rotates a scrolling title one character to the left.
+QString DraaiTitel(const QString& titel);

@@ -1,0 +1,54 @@
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace Twips {
+namespace {
+double g_factor = 1.0;
+
+// The work area plus room for a title bar: 800 x 600 pixels at factor 1.
+constexpr double BasisBreedte = 800.0;
+constexpr double BasisHoogte = 600.0;
+} // namespace
+
+double FactorVoor(QSize beschikbaar) {
+    if (beschikbaar.width() <= 0 || beschikbaar.height() <= 0) {
+        return 1.0;
+    }
+    const double f =
+        std::min(beschikbaar.width() / BasisBreedte, beschikbaar.height() / BasisHoogte);
+    // Two decimals are plenty and keep the layout free of rounding jitter.
+    return std::clamp(std::floor(f * 100.0) / 100.0, 0.5, 8.0);
+}
+
+void KiesFactorVanScherm() {
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        ZetFactor(FactorVoor(s->availableGeometry().size()));
+    }
+}
+
+void ZetFactor(double factor) { g_factor = factor; }
+double Factor() { return g_factor; }
+
+double PerPixelX() { return PerPixel / g_factor; }
+double PerPixelY() { return PerPixel / g_factor; }
+
+int px(int twips) { return static_cast<int>(std::lround(twips * g_factor / PerPixel)); }
+QPoint punt(int links, int boven) { return {px(links), px(boven)}; }
+QSize maat(int breedte, int hoogte) { return {px(breedte), px(hoogte)}; }
+QRect rect(int links, int boven, int breedte, int hoogte) {
+    return {punt(links, boven), maat(breedte, hoogte)};
+}
+
+QFont letter(const QString& familie, double punten, bool vet, bool onderstreept) {
+    QFont f(familie);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(punten * 96.0 / 72.0 * g_factor))));
+    f.setBold(vet);
+    f.setUnderline(onderstreept);
+    return f;
+}
+
+} // namespace Twips
