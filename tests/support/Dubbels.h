@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Audio.h"
+#include "Dialogen.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Test doubles for the two interfaces that would otherwise open a modal box or
+// a sound device. Each records what the program asked of it.
+
+struct GetoondBericht {
+    QString titel;
+    QString tekst;
+    Pictogram pictogram;
+    Knoppen knoppen;
+};
+
+class ScriptDialogen final : public Dialogen {
+public:
+    // Answers given in order to Yes/No boxes; OK boxes need none. When the
+    // queue is empty a Yes/No box is answered No.
+    std::deque<Antwoord> antwoorden;
+    // Texts typed into input boxes, in order; an empty queue means Cancel.
+    std::deque<QString> invoer;
+    std::vector<GetoondBericht> berichten;
+    std::vector<QString> invoerTitels;
+    // Runs while a box is "open", as a modal box would run the event loop.
+    std::function<void(const GetoondBericht&)> bijBericht;
+
+    Antwoord Bericht(const QString& titel, const QString& tekst, Pictogram pictogram,
+                     Knoppen knoppen) override;
+    QString Invoer(const QString& titel, const QString& prompt) override;
+};
+
+class OpnameAudio final : public Audio {
+public:
+    std::vector<QByteArray> geluiden;
+    QStringList handelingen; // "bestand <path>", "aantal 20", "speel", "stop"
+    // The play state the player reports; a test may script it.
+    int toestand = Gestopt;
+    bool geopend = false;
+
+    void Open() override { geopend = true; }
+    void SpeelGeluid(const QByteArray& beeld) override { geluiden.push_back(beeld); }
+    void ZetBestand(const QString& pad) override { handelingen << "bestand " + pad; }
+    void ZetSpeelAantal(int aantal) override { handelingen << QString("aantal %1").arg(aantal); }
+    int SpeelToestand() override { return toestand; }
+    void Speel() override {
+        handelingen << "speel";
+        toestand = Speelt;
+    }
+    void Stop() override {
+        handelingen << "stop";
+        toestand = Gestopt;
+    }
+};
+
+// Installs fresh doubles and returns them; they stay owned by the program.
+ScriptDialogen& ZetScriptDialogen();
+OpnameAudio& ZetOpnameAudio();
