@@ -1,5 +1,7 @@
 #include "Besturing.h"
 
+#include "Twips.h"
+
 #include <QMouseEvent>
 
 QString ArrayNaam(const QString& naam, int index) {
@@ -150,3 +152,9 @@ QCheckBox* MaakVinkje(QWidget* ouder, const QString& naam, const QString& captio
 }
 
 QPixmap Bron(const QString& naam) { return QPixmap(QStringLiteral(":/") + naam); }
+
+void MaakWerkgebiedLijnen(QWidget* scherm) {
+    const int dik = 30; // two pixels
+    MaakVlak(scherm, "Line1", Twips::rect(0, 8400 - dik / 2, 12000, dik), Qt::white);
+    MaakVlak(scherm, "Line2", Twips::rect(12000 - dik / 2, 0, dik, 8400), QColor(0xF0, 0xF0, 0xF0));
+}

@@ -85,3 +85,7 @@ void ZetTekstKleur(QWidget* w, QColor kleur);
 
 // A picture compiled into the program (":/naam"); an empty picture when absent.
 QPixmap Bron(const QString& naam);
+
+// The two lines that edge the 12000 x 8400 twip work area: `Line1` along the
+// bottom in white, `Line2` along the right in the menu-bar colour.
+void MaakWerkgebiedLijnen(QWidget* scherm);

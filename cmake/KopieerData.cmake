@@ -1,0 +1,12 @@
+# Copies install/{Data,Geluid,Beeld} to DOEL, leaving an existing score file alone.
+foreach(map Data Geluid Beeld)
+  file(MAKE_DIRECTORY ${DOEL}/${map})
+  file(GLOB bestanden ${BRON}/${map}/*)
+  foreach(bestand ${bestanden})
+    get_filename_component(naam ${bestand} NAME)
+    if(naam STREQUAL "scores1.dat" AND EXISTS ${DOEL}/${map}/${naam})
+      continue()
+    endif()
+    file(COPY_FILE ${bestand} ${DOEL}/${map}/${naam} ONLY_IF_DIFFERENT)
+  endforeach()
+endforeach()

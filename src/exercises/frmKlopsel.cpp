@@ -1,0 +1,258 @@
+#include "frmKlopsel.h"
+
+#include "Algemeen.h"
+#include "DataPad.h"
+#include "Dialogen.h"
+#include "Geluid.h"
+#include "Tekst.h"
+#include "Twips.h"
+#include "Willekeur.h"
+#include "WoordLijst.h"
+
+namespace {
+const QColor Grijs(0xE0, 0xE0, 0xE0);
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor DonkerRood(0xC0, 0x00, 0x00);
+const QColor DonkerBlauw(0x00, 0x00, 0xC0);
+const QColor LichtGeel(0xFF, 0xFF, 0xC0);
+
+constexpr int RijBoven = 1200;
+constexpr int RijAfstand = 600;
+constexpr std::array<int, 4> AntwoordLinks{3240, 5160, 7080, 9000};
+constexpr std::array<int, 4> OplossingLinks{3840, 5040, 6240, 7440};
+
+LabelStijl Stijl(double punten, QColor kleur, bool autoSize = true,
+                 Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop) {
+    return {Twips::letter("Arial", punten, true), kleur, autoSize, uitlijning, false, std::nullopt};
+}
+} // namespace
+
+QString FotoBestand(int fotoNr) {
+    static const char* const fotos[] = {"bergmeer.jpg", "bos.jpg",     "eiland.jpg", "herfst.jpg",
+                                        "kasteel.jpg",  "weg.jpg",     "winter.jpg", "woestijn.jpg"};
+    return fotoNr >= 1 && fotoNr <= 8 ? QString::fromLatin1(fotos[fotoNr - 1]) : QString();
+}
+
+frmKlopsel::frmKlopsel(int soort)
+    : Scherm(soort == 1 ? "frmKlopsel1" : "frmKlopsel2",
+             soort == 1 ? "  KLOPSEL  1" : "  KLOPSEL  2", Vorm::Maximaal),
+      OefeningSoort(soort) {
+    ZetAchtergrond(Grijs, Bron("achtergrond.png"));
+    setWindowIcon(Bron("klopsel.png"));
+    MaakWerkgebiedLijnen(this);
+    img01 = new Plaatje(this, "img01", Twips::rect(0, 0, 12015, 8385), true);
+    img01->setFrameShape(QFrame::Box);
+    img01->hide();
+    maakVragen();
+    maakRijen();
+    maakOnderkant();
+    werkbalk = new Werkbalk(this, Werkbalk::Soort::Oefening);
+    werkbalk->BovenOp();
+    if (img02) {
+        img02->raise();
+    }
+    tmrTitel = new QTimer(this);
+    tmrTitel->setObjectName("tmrTitel");
+    tmrTitel->setInterval(600);
+    connect(tmrTitel, &QTimer::timeout, this, &frmKlopsel::tmrTitel_Timer);
+    connect(werkbalk, &Werkbalk::AantalGekozen, this, [this](int n) { AantalOefeningen = n; });
+    connect(werkbalk, &Werkbalk::InstellenGesloten, this, &frmKlopsel::Laad);
+}
+
+void frmKlopsel::maakVragen() {
+    const bool een = OefeningSoort == 1;
+    lblVraag1 = new Label(this, "lblVraag1",
+                          een ? "Verdeel de woorden in klankgroepen."
+                              : "Uit hoeveel klankgroepen bestaan de woorden ?",
+                          Twips::rect(240, 120, 0, 0), Stijl(18, Navy));
+    lblVraag2 = new Label(this, "lblVraag2",
+                          een ? "Tik de klankgroepen in de gele vakjes."
+                              : "Tik het aantal klankgroepen in de gele vakjes.",
+                          Twips::rect(240, 600, 0, 0), Stijl(18, Navy));
+    if (!een) {
+        img02 = new Plaatje(this, "img02", Twips::rect(4080, 1080, 7935, 6225), true);
+        img02->hide();
+    }
+}
+
+void frmKlopsel::maakRijen() {
+    const QFont letter = Twips::letter("Arial", 18, true);
+    const bool een = OefeningSoort == 1;
+    for (int k = 0; k < 10; ++k) {
+        const int boven = RijBoven + RijAfstand * k;
+        lblWoord[k] = new Label(this, ArrayNaam("lblWoord", k), QString(), Twips::rect(240, boven, 0, 0),
+                                Stijl(18, DonkerRood));
+        for (int v = 0; v < AantalVakken(); ++v) {
+            const QString nr = QString::number(v + 1);
+            txtAntwoord[k][v] = MaakTekstvak(this, ArrayNaam("txtAntwoord" + nr, k),
+                                             Twips::rect(AntwoordLinks[v], boven, een ? 1695 : 735, 555),
+                                             letter, DonkerBlauw, LichtGeel, Qt::AlignCenter);
+            txtOplossing[k][v] = MaakTekstvak(this, ArrayNaam("txtOplossing" + nr, k),
+                                              Twips::rect(OplossingLinks[v], 8880 + 360 * k, een ? 1095 : 375, 285),
+                                              letter, DonkerBlauw, LichtGeel, Qt::AlignCenter);
+            txtOplossing[k][v]->hide();
+        }
+    }
+}
+
+void frmKlopsel::maakOnderkant() {
+    const QFont knopLetter = Twips::letter("Arial", 21.75);
+    cmdJuist = MaakKnop(this, "cmdJuist", "Juist ?", Twips::rect(5160, 7440, 1695, 855), knopLetter,
+                        QColor(0xFF, 0xFF, 0x00));
+    cmdVolgende = MaakKnop(this, "cmdVolgende", "Volgende", Twips::rect(4920, 7440, 2175, 855),
+                           knopLetter, QColor(0x00, 0xFF, 0x00));
+    cmdVolgende->hide();
+    cmdVolgende->setEnabled(false);
+    connect(cmdJuist, &QPushButton::clicked, this, &frmKlopsel::JuistGevraagd);
+    connect(cmdVolgende, &QPushButton::clicked, this, &frmKlopsel::cmdVolgende_Click);
+
+    imgControle = new Plaatje(this, "imgControle", Twips::rect(7320, 7560, 615, 615), true);
+    imgControle->hide();
+    imgGoed = new Plaatje(this, "imgGoed", Twips::rect(3000, 8880, 480, 480), true);
+    imgGoed->ZetPicture(Bron("goed.png"));
+    imgGoed->hide();
+    imgFout = new Plaatje(this, "imgFout", Twips::rect(2400, 8880, 480, 480), true);
+    imgFout->ZetPicture(Bron("fout.png"));
+    imgFout->hide();
+
+    const auto rechts = Qt::AlignRight | Qt::AlignTop;
+    lbl1 = new Label(this, "lbl1", "je punten :", Twips::rect(8160, 7440, 1695, 375),
+                     Stijl(15.75, DonkerBlauw, false, rechts));
+    lblScore = new Label(this, "lblScore", "0", Twips::rect(10080, 7200, 615, 615),
+                         Stijl(27.75, DonkerRood, false));
+    lbl2 = new Label(this, "lbl2", "oefening :", Twips::rect(8280, 7920, 0, 0),
+                     Stijl(15.75, DonkerBlauw, true, rechts));
+    lblMaxScore = new Label(this, "lblMaxScore", "0", Twips::rect(10080, 7680, 735, 615),
+                            Stijl(27.75, DonkerRood, false));
+}
+
+void frmKlopsel::Laad() {
+    TitelTekst = QString(30, QLatin1Char(' ')) + windowTitle();
+    if (img02) {
+        img02->ZetPicture(QPixmap(DataPad("Beeld", "trommelaar.gif")));
+        img02->show();
+    }
+    img01->hide();
+    imgControle->hide();
+    // A restart after the end of a series brings the whole page back.
+    ToonPagina(true);
+    AantalOefeningen = werkbalk->GekozenAantal();
+    OefeningNr = 0;
+    lblMaxScore->ZetCaption("0");
+    Punten = 0;
+    lblScore->ZetCaption("0");
+    GoedGeluid = LaadGeluid("goed.wav");
+    FoutGeluid = LaadGeluid("fout.wav");
+    cmdVolgende->setEnabled(false);
+    cmdVolgende->hide();
+    tmrTitel->start();
+    NieuweOefening();
+}
+
+bool frmKlopsel::NieuweOefening() {
+    PaginaPunten = 0;
+    for (auto& rij : txtAntwoord) {
+        for (int v = 0; v < AantalVakken(); ++v) {
+            rij[v]->clear();
+        }
+    }
+    for (int k = 0; k < 10; ++k) {
+        KiesWoord();
+        if (!LaadRij(k)) {
+            return false;
+        }
+    }
+    cmdJuist->setEnabled(true);
+    cmdJuist->show();
+    return true;
+}
+
+void frmKlopsel::KiesWoord() {
+    Regelnummer = TrekRegelnummer();
+    Woordpad = WoordPad();
+}
+
+bool frmKlopsel::LaadRij(int k) {
+    const GelezenRegel gelezen = LeesWoordRegel(Woordpad, Regelnummer);
+    const int nodig = OefeningSoort == 1 ? 6 : 2;
+    if (gelezen.fout == LeesFout::BestandOntbreekt) {
+        WoordenlijstFout(QStringLiteral("De woordenlijst \"%1\" is niet gevonden.").arg(Woordpad));
+        return false;
+    }
+    if (gelezen.fout == LeesFout::TeWeinigRegels) {
+        WoordenlijstFout(QStringLiteral("De woordenlijst \"%1\" heeft geen regel %2.")
+                             .arg(Woordpad)
+                             .arg(Regelnummer));
+        return false;
+    }
+    if (gelezen.velden.size() < nodig) {
+        WoordenlijstFout(QStringLiteral("Regel %2 van de woordenlijst \"%1\" is onvolledig.")
+                             .arg(Woordpad)
+                             .arg(Regelnummer));
+        return false;
+    }
+    const QStringList& v = gelezen.velden;
+    lblWoord[k]->ZetCaption(v[0]);
+    if (OefeningSoort == 1) {
+        for (int i = 0; i < 4; ++i) {
+            txtOplossing[k][i]->setText(v[2 + i]);
+        }
+    } else {
+        txtOplossing[k][0]->setText(v[1]);
+    }
+    return true;
+}
+
+void frmKlopsel::WoordenlijstFout(const QString& reden) {
+    tmrTitel->stop();
+    MsgBox(reden + QStringLiteral("\r\nDe oefening stopt."), Pictogram::Kritiek);
+    ToonMenu();
+    Ontlaad();
+}
+
+void frmKlopsel::cmdVolgende_Click() {
+    cmdVolgende->setEnabled(false);
+    cmdVolgende->hide();
+    if (!NieuweOefening()) {
+        return;
+    }
+    if (OefeningSoort == 2) {
+        txtAntwoord[0][0]->setFocus();
+        imgControle->hide();
+    }
+}
+
+void frmKlopsel::VolgendeOfEinde() {
+    if (OefeningNr < AantalOefeningen) {
+        cmdVolgende->setEnabled(true);
+        cmdVolgende->show();
+        return;
+    }
+    MsgBox(QStringLiteral("Deze oefeningenreeks is ten einde.\r\nJe hebt %1 oefeningen gemaakt.")
+               .arg(AantalOefeningen),
+           Pictogram::Informatie, QStringLiteral("EINDE !"));
+    FotoNr = Willekeur::Trek(8);
+    img01->ZetPicture(QPixmap(DataPad("Beeld", FotoBestand(FotoNr))));
+    imgControle->hide();
+    ToonPagina(false);
+    img01->show();
+}
+
+void frmKlopsel::ToonPagina(bool zichtbaar) {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblVraag1, lblVraag2, lbl1, lbl2, lblScore, lblMaxScore}) {
+        w->setVisible(zichtbaar);
+    }
+    for (int k = 0; k < 10; ++k) {
+        lblWoord[k]->setVisible(zichtbaar);
+        for (int v = 0; v < AantalVakken(); ++v) {
+            txtAntwoord[k][v]->setVisible(zichtbaar);
+        }
+    }
+}
+
+void frmKlopsel::tmrTitel_Timer() {
+    TitelTekst = DraaiTitel(TitelTekst);
+    setWindowTitle(TitelTekst);
+}
+
+void frmKlopsel::SluitVerzoek() { werkbalk->imgSluiten->Click(); }

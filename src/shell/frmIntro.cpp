@@ -1,0 +1,81 @@
+#include "frmIntro.h"
+
+#include "Algemeen.h"
+#include "Dialogen.h"
+#include "Muziek.h"
+#include "Twips.h"
+#include "frmMenu.h"
+
+namespace {
+const QColor Grijs(0xE0, 0xE0, 0xE0);
+const QColor Blauw(0x00, 0x00, 0xFF);
+const QColor Rood(0xFF, 0x00, 0x00);
+
+LabelStijl Stijl(double punten, QColor kleur, bool autoSize, Qt::Alignment uitlijning, bool omloop,
+                 bool transparant) {
+    return {Twips::letter("Arial", punten, true), kleur, autoSize, uitlijning | Qt::AlignTop, omloop,
+            transparant ? std::nullopt : std::optional<QColor>(Grijs)};
+}
+} // namespace
+
+frmIntro::frmIntro() : Scherm("frmIntro", QString(), Vorm::Gecentreerd) {
+    // A splash: no title, no control box, not in the task bar.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    ZetGrootte(7005, 5385);
+    ZetAchtergrond(Grijs);
+    setWindowIcon(Bron("klopsel.png"));
+
+    auto* kader = new QFrame(this);
+    kader->setObjectName("FrameIntro");
+    kader->setGeometry(Twips::rect(240, 120, 6480, 5010));
+    ZetAchtergrondKleur(kader, Grijs);
+
+    auto* logo = new Plaatje(kader, "imgMolvex", Twips::rect(120, 240, 3255, 2175), true);
+    logo->ZetPicture(Bron("molvex.png"));
+    const auto midden = Qt::AlignHCenter;
+    new Label(kader, "Label1", "Klopsel", Twips::rect(3600, 240, 2670, 765),
+              Stijl(32.25, Rood, true, midden, false, true));
+    new Label(kader, "lblVersion", "Versie 1.0", Twips::rect(4320, 2160, 1125, 285),
+              Stijl(12, Blauw, true, midden, false, true));
+    new Label(kader, "lblIntro2", "DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).",
+              Twips::rect(600, 2760, 5055, 495), Stijl(9.75, Blauw, false, midden, true, false));
+    new Label(kader, "lblIntro3",
+              "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MOLVEX\" VOOR MEER UITLEG.",
+              Twips::rect(600, 3480, 5055, 615), Stijl(9.75, Blauw, false, midden, true, false));
+    new Label(kader, "lblVunk", "Met dank aan : All Internet Community - ...",
+              Twips::rect(1080, 4200, 4215, 375), Stijl(9.75, Rood, false, Qt::AlignLeft, false, false));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+    Timer1->start();
+}
+
+void frmIntro::Timer1_Timer() {
+    // The sequence runs once, however long the child takes over the name.
+    if (gestart_) {
+        return;
+    }
+    gestart_ = true;
+    Timer1->stop();
+
+    auto* muziek = new frmMuziek();
+    muziek->Laad();
+    StartMuziek();
+    MuziekAanUit();
+    MuziekAanUit();
+
+    auto* menu = new frmMenu();
+    menu->Laad();
+    menu->Toon();
+
+    SpelerNaam = dialogen().Invoer(QStringLiteral("JE NAAM IS ..."),
+                                   QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"
+                                                  "\r\n\r\nGebruik in dit scherm even de knop 'HELP'"
+                                                  "\r\nvoor iets meer uitleg bij dit programma."));
+    if (SpelerNaam == QString()) {
+        SpelerNaam = QStringLiteral("vriendje");
+    }
+    Ontlaad();
+}

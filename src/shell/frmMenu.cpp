@@ -1,0 +1,122 @@
+#include "frmMenu.h"
+
+#include "Algemeen.h"
+#include "Tekst.h"
+#include "Twips.h"
+#include "frmKlopsel.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+
+namespace {
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor DonkerRood(0xC0, 0x00, 0x00);
+
+struct MenuLabel {
+    const char* naam;
+    const char* caption;
+    int links;
+    int boven;
+    QColor kleur;
+};
+
+const MenuLabel MenuLabels[] = {
+    {"lblVraag2", "Elk woord kun je tikken (bijvoorbeeld met je pen op tafel).", 240, 120, Navy},
+    {"lblVraag1", "Die tikjes noemen we dan \"klankgroepen\".", 240, 600, DonkerRood},
+    {"Label10", "Lees een woord en tik het. Tel telkens hoeveel keer je tikte.", 240, 1200, Navy},
+    {"Label1", "Er zijn woorden van :", 240, 1800, Navy},
+    {"Label2", "- \u00e9\u00e9n klankgroep :", 720, 2400, DonkerRood},
+    {"Label3", "bijvoorbeeld \"soep\"", 3960, 2400, Navy},
+    {"Label4", "- twee klankgroepen :", 720, 3000, DonkerRood},
+    {"Label5", "bijvoorbeeld \"balpen\"", 4560, 3000, Navy},
+    {"Label6", "- drie klankgroepen :", 720, 3600, DonkerRood},
+    {"Label7", "bijvoorbeeld \"hondenhok\"", 4440, 3600, Navy},
+    {"Label8", "- vier of meer klankgroepen :", 720, 4200, DonkerRood},
+    {"Label9", "bijvoorbeeld \"afvalbakken\"", 5760, 4200, Navy},
+    {"Label11", "Kies een oefening door op een knop te klikken :", 360, 5160, Navy},
+};
+
+const QString HintOefening1 = QStringLiteral("tik de klankgroepen in");
+const QString HintOefening2 = QStringLiteral("tik het aantal klankgroepen in");
+} // namespace
+
+frmMenu::frmMenu() : Scherm("frmMenu", "  KLOPSEL", Vorm::Maximaal) {
+    ZetAchtergrond(QColor(0xE0, 0xE0, 0xE0), Bron("achtergrond.png"));
+    setWindowIcon(Bron("klopsel.png"));
+    MaakWerkgebiedLijnen(this);
+    maakLabels();
+
+    const QFont knopLetter = Twips::letter("Arial", 21.75);
+    cmdOefening1 = MaakKnop(this, "cmdOefening1", "oefening 1", Twips::rect(1080, 5760, 2295, 855),
+                            knopLetter, QColor(0xFF, 0xFF, 0x00));
+    cmdOefening2 = MaakKnop(this, "cmdOefening2", "oefening 2", Twips::rect(3840, 5760, 2295, 855),
+                            knopLetter, QColor(0x00, 0xFF, 0x00));
+    for (QPushButton* k : {cmdOefening1, cmdOefening2}) {
+        k->setMouseTracking(true);
+        k->installEventFilter(this);
+    }
+    connect(cmdOefening1, &QPushButton::clicked, this, &frmMenu::cmdOefening1_Click);
+    connect(cmdOefening2, &QPushButton::clicked, this, &frmMenu::cmdOefening2_Click);
+    connect(this, &Scherm::MouseMove, this, [this] { lblInfo->ZetCaption(QString()); });
+
+    imgAnimGif0 = new Plaatje(this, "imgAnimGif(0)", Twips::rect(9480, 6600, 2100, 1395), true);
+    txtAnimGif = MaakTekstvak(this, "txtAnimGif", Twips::rect(4080, 8880, 1095, 375), font(),
+                              Qt::black, Qt::white, Qt::AlignLeft);
+    txtAnimGif->hide();
+
+    werkbalk = new Werkbalk(this, Werkbalk::Soort::Menu);
+    werkbalk->BovenOp();
+    connect(werkbalk, &Werkbalk::InfoGevraagd, this, &frmMenu::imgInfo_Click);
+    connect(werkbalk, &Werkbalk::SluitenGevraagd, this, &frmMenu::imgSluiten_Click);
+
+    tmrTitel = new QTimer(this);
+    tmrTitel->setObjectName("tmrTitel");
+    tmrTitel->setInterval(600);
+    connect(tmrTitel, &QTimer::timeout, this, &frmMenu::tmrTitel_Timer);
+    tmrTitel->start();
+    ZetMenu(this);
+}
+
+frmMenu::~frmMenu() = default;
+
+void frmMenu::maakLabels() {
+    for (const MenuLabel& l : MenuLabels) {
+        new Label(this, l.naam, QString::fromUtf8(l.caption), Twips::rect(l.links, l.boven, 0, 0),
+                  {Twips::letter("Arial", 18, true), l.kleur});
+    }
+    lblInfo = new Label(this, "lblInfo", HintOefening1, Twips::rect(1080, 6720, 0, 0),
+                        {Twips::letter("Arial", 18, true), QColor(0x00, 0x40, 0x00)});
+}
+
+void frmMenu::Laad() { TitelTekst = QString(30, QLatin1Char(' ')) + windowTitle(); }
+
+void frmMenu::tmrTitel_Timer() {
+    TitelTekst = DraaiTitel(TitelTekst);
+    setWindowTitle(TitelTekst);
+}
+
+bool frmMenu::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseMove) {
+        lblInfo->ZetCaption(o == cmdOefening1 ? HintOefening1 : HintOefening2);
+    }
+    return Scherm::eventFilter(o, e);
+}
+
+void frmMenu::openOefening(frmKlopsel* scherm) {
+    scherm->Laad();
+    // A word list that cannot fill the first page has sent the child back already.
+    if (scherm->IsOntladen()) {
+        return;
+    }
+    scherm->Toon();
+    hide();
+}
+
+void frmMenu::cmdOefening1_Click() { openOefening(new frmKlopsel1()); }
+void frmMenu::cmdOefening2_Click() { openOefening(new frmKlopsel2()); }
+
+void frmMenu::imgInfo_Click() {}
+
+void frmMenu::imgSluiten_Click() { QGuiApplication::quit(); }
+
+void frmMenu::SluitVerzoek() { imgSluiten_Click(); }

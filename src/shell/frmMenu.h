@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Besturing.h"
+#include "Scherm.h"
+#include "Werkbalk.h"
+
+#include <QTimer>
+
+class MenuAnimatie;
+
+// The main menu: explains what a klankgroep is, opens the two exercises, and
+// is the screen every other screen returns to. Created once; hiding and
+// showing it again keeps its state and does not run its Load.
+class frmMenu : public Scherm {
+    Q_OBJECT
+public:
+    frmMenu();
+    ~frmMenu() override;
+
+    void Laad() override;
+    void tmrTitel_Timer();
+    void cmdOefening1_Click();
+    void cmdOefening2_Click();
+    void imgInfo_Click();
+    void imgSluiten_Click();
+
+    QString TitelTekst;
+    Label* lblInfo;
+    QPushButton* cmdOefening1;
+    QPushButton* cmdOefening2;
+    QTimer* tmrTitel;
+    Werkbalk* werkbalk;
+    Plaatje* imgAnimGif0;
+    QLineEdit* txtAnimGif;
+    MenuAnimatie* animatie = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void SluitVerzoek() override;
+
+private:
+    void maakLabels();
+    void openOefening(class frmKlopsel* scherm);
+};

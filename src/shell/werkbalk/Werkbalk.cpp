@@ -1,0 +1,167 @@
+#include "Werkbalk.h"
+
+#include "Muziek.h"
+#include "Twips.h"
+
+namespace {
+const QColor LichtGeel(0xFF, 0xFF, 0xC0);
+constexpr int IcoonBoven = 7560;
+constexpr int IcoonMaat = 630;
+
+struct MuziekOptie {
+    const char* caption;
+    const char* tag;
+    int bovenMenu;
+    int bovenOefening;
+    int breedte;
+};
+
+// The exercise screens show "regendansje" above "Iers deuntje 3", the menu below it.
+constexpr std::array<MuziekOptie, 7> MuziekOpties{{
+    {"even dansen ?", "5", 360, 360, 1935},
+    {"Iers deuntje 1", "1", 720, 720, 1815},
+    {"kleine symfonie", "2", 1080, 1080, 1935},
+    {"Iers deuntje 2", "7", 1440, 1440, 1815},
+    {"piano-muziek", "4", 1800, 1800, 1815},
+    {"Iers deuntje 3", "3", 2160, 2520, 1815},
+    {"regendansje", "6", 2520, 2160, 1815},
+}};
+} // namespace
+
+Werkbalk::Werkbalk(QWidget* scherm, Soort soort) : QObject(scherm) {
+    const bool menu = soort == Soort::Menu;
+    shp1 = menu ? MaakVlak(scherm, "shp1", Twips::rect(240, 7440, 3015, 855), LichtGeel, Qt::black)
+                : MaakVlak(scherm, "shp1", Twips::rect(120, 7440, 3735, 855), LichtGeel, Qt::black);
+    if (menu) {
+        imgInfo = maakIcoon(scherm, "imgInfo", "info.png", 360, "Over MOLVEX");
+        connect(imgInfo, &Plaatje::Click, this, &Werkbalk::InfoGevraagd);
+    }
+    imgMuziek = maakIcoon(scherm, "imgMuziek", "muziek.png", menu ? 1080 : 240, "MUZIEK : aan / uit");
+    imgMuziek2 = maakIcoon(scherm, "imgMuziek2", "muziek2.png", menu ? 1800 : 960,
+                           "ACHTERGRONDMUZIEK : maak je keuze");
+    if (!menu) {
+        imgHelp = maakIcoon(scherm, "imgHelp", "help.png", 1680, "HELP : Uitleg");
+        imgInstellen = maakIcoon(scherm, "imgInstellen", "instellen.png", 2400, "INSTELLINGEN");
+        connect(imgHelp, &Plaatje::Click, this, &Werkbalk::HelpGevraagd);
+        connect(imgInstellen, &Plaatje::Click, this, &Werkbalk::imgInstellen_Click);
+    }
+    imgSluiten = maakIcoon(scherm, "imgSluiten", menu ? "sluiten_menu.png" : "sluiten.png",
+                           menu ? 2520 : 3120, "AFSLUITEN");
+    connect(imgMuziek, &Plaatje::Click, this, [] { MuziekAanUit(); });
+    connect(imgMuziek2, &Plaatje::Click, this, &Werkbalk::imgMuziek2_Click);
+    connect(imgSluiten, &Plaatje::Click, this, &Werkbalk::SluitenGevraagd);
+
+    maakMuziekKader(scherm, soort);
+    if (!menu) {
+        maakInstellingen(scherm);
+    }
+}
+
+Plaatje* Werkbalk::maakIcoon(QWidget* scherm, const QString& naam, const QString& beeld,
+                             int links, const QString& tip) {
+    auto* icoon = new Plaatje(scherm, naam, Twips::rect(links, IcoonBoven, IcoonMaat, IcoonMaat), true);
+    icoon->ZetPicture(Bron(beeld));
+    icoon->setToolTip(tip);
+    icoon->setCursor(Qt::PointingHandCursor);
+    return icoon;
+}
+
+void Werkbalk::maakMuziekKader(QWidget* scherm, Soort soort) {
+    const bool menu = soort == Soort::Menu;
+    fraMuziek = MaakKader(scherm, "fraMuziek", " Kies de muziek :",
+                          Twips::rect(menu ? 240 : 120, 3840, 2295, 3495),
+                          Twips::letter("Arial", 12, true), QColor(0x00, 0x00, 0x80), LichtGeel);
+    const QFont letter = Twips::letter("Arial", 12);
+    for (int i = 0; i < 7; ++i) {
+        const MuziekOptie& o = MuziekOpties[i];
+        auto* opt = MaakOptie(fraMuziek, ArrayNaam("optMuziek", i), o.caption,
+                              Twips::rect(120, menu ? o.bovenMenu : o.bovenOefening, o.breedte, 345),
+                              letter, Qt::black, LichtGeel);
+        opt->setProperty("Tag", QString::fromLatin1(o.tag));
+        connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
+        optMuziek[i] = opt;
+    }
+    cmdMuziekKeuze = MaakKnop(fraMuziek, "cmdMuziekKeuze", "O.K.", Twips::rect(720, 3000, 855, 375), letter);
+    connect(cmdMuziekKeuze, &QPushButton::clicked, this, &Werkbalk::cmdMuziekKeuze_Click);
+    fraMuziek->hide();
+}
+
+void Werkbalk::maakInstellingen(QWidget* scherm) {
+    const QFont kaderLetter = Twips::letter("Arial", 14.25);
+    const QFont optieLetter = Twips::letter("Arial", 15.75, true);
+    const QColor blauw(0x00, 0x00, 0xC0);
+    const QColor rood(0xFF, 0x00, 0x00);
+
+    fraInstellen2 = MaakKader(scherm, "fraInstellen2", "hoeveel oefeningen ? ",
+                              Twips::rect(720, 5880, 3135, 1455), kaderLetter, blauw, LichtGeel);
+    opt1 = MaakOptie(fraInstellen2, "opt1", "10", Twips::rect(120, 360, 735, 390), optieLetter, rood, LichtGeel);
+    opt2 = MaakOptie(fraInstellen2, "opt2", "20", Twips::rect(1080, 360, 735, 390), optieLetter, rood, LichtGeel);
+    opt3 = MaakOptie(fraInstellen2, "opt3", "30", Twips::rect(2040, 360, 735, 390), optieLetter, rood, LichtGeel);
+    opt1->setChecked(true);
+    connect(opt1, &QRadioButton::clicked, this, [this] { emit AantalGekozen(10); });
+    connect(opt2, &QRadioButton::clicked, this, [this] { emit AantalGekozen(20); });
+    connect(opt3, &QRadioButton::clicked, this, [this] { emit AantalGekozen(30); });
+    cmdInstellen = MaakKnop(fraInstellen2, "cmdInstellen", "Sluiten", Twips::rect(1080, 840, 1095, 495),
+                            Twips::letter("Arial", 15.75), QColor(0x00, 0xFF, 0x00));
+    connect(cmdInstellen, &QPushButton::clicked, this, &Werkbalk::cmdInstellen_Click);
+
+    fraInstellen3 = MaakKader(scherm, "fraInstellen3", "geluiden ?", Twips::rect(720, 5040, 3135, 855),
+                              kaderLetter, blauw, LichtGeel);
+    chkGeluid = MaakVinkje(fraInstellen3, "chkGeluid", "aan / uit", Twips::rect(240, 480, 2535, 255),
+                           optieLetter, rood, LichtGeel);
+    chkGeluid->setChecked(true);
+    fraInstellen2->hide();
+    fraInstellen3->hide();
+}
+
+void Werkbalk::BovenOp() {
+    for (QWidget* w : std::initializer_list<QWidget*>{shp1, imgInfo, imgMuziek, imgMuziek2, imgHelp,
+                                                     imgInstellen, imgSluiten, fraInstellen3,
+                                                     fraInstellen2, fraMuziek}) {
+        if (w) {
+            w->raise();
+        }
+    }
+}
+
+int Werkbalk::GekozenAantal() const {
+    if (opt1 && opt1->isChecked()) {
+        return 10;
+    }
+    if (opt2 && opt2->isChecked()) {
+        return 20;
+    }
+    if (opt3 && opt3->isChecked()) {
+        return 30;
+    }
+    return 10;
+}
+
+void Werkbalk::optMuziek_Click(int index) {
+    optMuziek[index]->setChecked(true);
+    if (frmMuziek* host = MuziekHost()) {
+        host->txtMuziek->setText(optMuziek[index]->property("Tag").toString());
+    }
+}
+
+void Werkbalk::cmdMuziekKeuze_Click() {
+    fraMuziek->hide();
+    imgMuziek2->setEnabled(true);
+    SpeelKeuze();
+}
+
+void Werkbalk::imgMuziek2_Click() {
+    imgMuziek2->setEnabled(false);
+    fraMuziek->show();
+}
+
+void Werkbalk::imgInstellen_Click() {
+    fraInstellen2->show();
+    fraInstellen3->show();
+}
+
+void Werkbalk::cmdInstellen_Click() {
+    fraInstellen2->hide();
+    fraInstellen3->hide();
+    emit InstellenGesloten();
+}

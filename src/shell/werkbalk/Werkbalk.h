@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Besturing.h"
+
+#include <QObject>
+#include <array>
+
+// The toolbar that the menu and both exercise screens carry: music on/off, the
+// music choice, and on the exercise screens help, settings and closing. One
+// implementation, configured per screen; the screen wires the signals to its
+// own steps.
+class Werkbalk : public QObject {
+    Q_OBJECT
+public:
+    enum class Soort { Menu, Oefening };
+
+    Werkbalk(QWidget* scherm, Soort soort);
+
+    // Puts the panel, the icons and the frames above every other control.
+    void BovenOp();
+    // The series length the three options give: 10, 20 or 30.
+    int GekozenAantal() const;
+    int GeluidWaarde() const { return chkGeluid && chkGeluid->isChecked() ? 1 : 0; }
+
+    QFrame* shp1;
+    Plaatje* imgInfo = nullptr;
+    Plaatje* imgMuziek;
+    Plaatje* imgMuziek2;
+    Plaatje* imgHelp = nullptr;
+    Plaatje* imgInstellen = nullptr;
+    Plaatje* imgSluiten;
+
+    QGroupBox* fraMuziek;
+    std::array<QRadioButton*, 7> optMuziek{};
+    QPushButton* cmdMuziekKeuze;
+
+    QGroupBox* fraInstellen2 = nullptr;
+    QRadioButton* opt1 = nullptr;
+    QRadioButton* opt2 = nullptr;
+    QRadioButton* opt3 = nullptr;
+    QPushButton* cmdInstellen = nullptr;
+    QGroupBox* fraInstellen3 = nullptr;
+    QCheckBox* chkGeluid = nullptr;
+
+signals:
+    void InfoGevraagd();
+    void HelpGevraagd();
+    void AantalGekozen(int aantal);
+    void InstellenGesloten();
+    void SluitenGevraagd();
+
+private:
+    void maakMuziekKader(QWidget* scherm, Soort soort);
+    void maakInstellingen(QWidget* scherm);
+    Plaatje* maakIcoon(QWidget* scherm, const QString& naam, const QString& beeld, int links,
+                       const QString& tip);
+    void optMuziek_Click(int index);
+    void cmdMuziekKeuze_Click();
+    void imgMuziek2_Click();
+    void imgInstellen_Click();
+    void cmdInstellen_Click();
+};
