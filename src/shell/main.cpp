@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     // The program ends only through its closing screen; a hidden menu is no reason to stop.
     QApplication::setQuitOnLastWindowClosed(false);
     Twips::KiesFactorVanScherm();
+    // Message and name boxes grow with the layout, so they stay readable on a large screen.
+    QApplication::setFont(Twips::letter("Arial", 9.75));
 
     auto* intro = new frmIntro();
     intro->Toon();

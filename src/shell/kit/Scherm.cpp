@@ -35,6 +35,10 @@ void Scherm::ZetAchtergrond(QColor kleur, const QPixmap& beeld) {
 void Scherm::Toon() {
     switch (vorm_) {
     case Vorm::Maximaal:
+        // Without a window manager nobody maximises; take the screen's area ourselves.
+        if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            setGeometry(s->availableGeometry());
+        }
         showMaximized();
         break;
     case Vorm::Gecentreerd:
