@@ -21,6 +21,9 @@ Antwoord ScriptDialogen::Bericht(const QString& titel, const QString& tekst, Pic
 
 QString ScriptDialogen::Invoer(const QString& titel, const QString&) {
     invoerTitels.push_back(titel);
+    if (bijInvoer) {
+        bijInvoer(titel);
+    }
     if (invoer.empty()) {
         return {};
     }

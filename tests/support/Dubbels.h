@@ -31,6 +31,7 @@ public:
     std::vector<QString> invoerTitels;
     // Runs while a box is "open", as a modal box would run the event loop.
     std::function<void(const GetoondBericht&)> bijBericht;
+    std::function<void(const QString& titel)> bijInvoer;
 
     Antwoord Bericht(const QString& titel, const QString& tekst, Pictogram pictogram,
                      Knoppen knoppen) override;

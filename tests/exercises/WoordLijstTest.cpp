@@ -1,0 +1,71 @@
+#include "WoordLijst.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QString Schrijf(const QTemporaryDir& map, const QByteArray& inhoud) {
+    const QString pad = map.filePath("klopsel.txt");
+    QFile f(pad);
+    f.open(QIODevice::WriteOnly);
+    f.write(inhoud);
+    return pad;
+}
+
+QByteArray Lijst(int regels) {
+    QByteArray inhoud;
+    for (int i = 1; i <= regels; ++i) {
+        inhoud += "woord" + QByteArray::number(i) + "|1|woord" + QByteArray::number(i) + "|||\r\n";
+    }
+    return inhoud;
+}
+} // namespace
+
+TEST(SnijRegel, CutsAtEveryBarWithoutTrimming) {
+    struct Geval {
+        QString regel;
+        QStringList velden;
+    };
+    const std::vector<Geval> gevallen = {
+        {"boodschappen|3|bood|schap|pen|", {"boodschappen", "3", "bood", "schap", "pen", ""}},
+        {"soep|1|soep|||", {"soep", "1", "soep", "", "", ""}},
+        {"bal pen| 2 |bal |pen||", {"bal pen", " 2 ", "bal ", "pen", "", ""}},
+        {"a|1|a||||x|y", {"a", "1", "a", "", "", "", "x", "y"}},
+        {"", {""}},
+        {"zonder", {"zonder"}},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(SnijRegel(g.regel), g.velden) << g.regel.toStdString();
+    }
+}
+
+TEST(LeesWoordRegel, ReadsLineNAfterSkippingTheLinesBefore) {
+    QTemporaryDir map;
+    const QString pad = Schrijf(map, Lijst(956));
+    for (int n : {1, 2, 500, 955, 956}) {
+        const GelezenRegel r = LeesWoordRegel(pad, n);
+        ASSERT_EQ(r.fout, LeesFout::Geen) << n;
+        EXPECT_EQ(r.velden.value(0), "woord" + QString::number(n));
+        EXPECT_EQ(r.velden.size(), 6);
+    }
+}
+
+TEST(LeesWoordRegel, ReportsAMissingFileAndAShortList) {
+    QTemporaryDir map;
+    EXPECT_EQ(LeesWoordRegel(map.filePath("weg.txt"), 1).fout, LeesFout::BestandOntbreekt);
+    const QString pad = Schrijf(map, Lijst(10));
+    EXPECT_EQ(LeesWoordRegel(pad, 10).fout, LeesFout::Geen);
+    EXPECT_EQ(LeesWoordRegel(pad, 11).fout, LeesFout::TeWeinigRegels);
+    EXPECT_EQ(LeesWoordRegel(pad, 956).fout, LeesFout::TeWeinigRegels);
+    EXPECT_EQ(LeesWoordRegel(Schrijf(map, ""), 1).fout, LeesFout::TeWeinigRegels);
+}
+
+TEST(LeesWoordRegel, LineEndsAndEncodings) {
+    QTemporaryDir map;
+    const QString pad = Schrijf(map, "een|1|een|||\nlaatste|2|laat|ste||");
+    EXPECT_EQ(LeesWoordRegel(pad, 1).velden, QStringList({"een", "1", "een", "", "", ""}));
+    EXPECT_EQ(LeesWoordRegel(pad, 2).velden, QStringList({"laatste", "2", "laat", "ste", "", ""}));
+    const QString oud = Schrijf(map, "caf\xE9|2|ca|f\xE9||\r\n");
+    EXPECT_EQ(LeesWoordRegel(oud, 1).velden.value(0), QString::fromUtf8("café"));
+}

@@ -1,0 +1,97 @@
+#include "Tekst.h"
+#include "Twips.h"
+#include "Willekeur.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+TEST(Twips, FactorFollowsTheAvailableScreen) {
+    struct Geval {
+        QSize scherm;
+        double factor;
+    };
+    const std::vector<Geval> gevallen = {
+        {{800, 600}, 1.0},  {{1024, 768}, 1.28}, {{1920, 1040}, 1.73},
+        {{2560, 1400}, 2.33}, {{640, 480}, 0.8},  {{0, 0}, 1.0},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_DOUBLE_EQ(Twips::FactorVoor(g.scherm), g.factor) << g.scherm.width() << "x" << g.scherm.height();
+    }
+}
+
+TEST(Twips, GeometryAndFontsScaleTogether) {
+    Twips::ZetFactor(1.0);
+    EXPECT_EQ(Twips::px(15), 1);
+    EXPECT_EQ(Twips::rect(240, 120, 12000, 8400), QRect(16, 8, 800, 560));
+    EXPECT_EQ(Twips::letter("Arial", 18).pixelSize(), 24);
+    EXPECT_DOUBLE_EQ(Twips::PerPixelX(), 15.0);
+    Twips::ZetFactor(2.0);
+    EXPECT_EQ(Twips::rect(240, 120, 12000, 8400), QRect(32, 16, 1600, 1120));
+    EXPECT_EQ(Twips::letter("Arial", 18).pixelSize(), 48);
+    EXPECT_DOUBLE_EQ(Twips::PerPixelX(), 7.5);
+    Twips::ZetFactor(1.0);
+}
+
+TEST(Titel, RotatesOneCharacterPerTickAndWrapsAround) {
+    const QString start = QString(30, ' ') + "  KLOPSEL";
+    QString t = start;
+    t = DraaiTitel(t);
+    EXPECT_EQ(t, QString(29, ' ') + "  KLOPSEL" + " ");
+    for (int n = 1; n < start.size(); ++n) {
+        t = DraaiTitel(t);
+    }
+    EXPECT_EQ(t, start);
+    EXPECT_EQ(DraaiTitel(QString()), QString());
+}
+
+TEST(Tekst, LinesAreUtf8WithWindows1252Fallback) {
+    const QByteArray inhoud = "\xC3\xA9\xC3\xA9n\r\nsch\xE9\x80p\nlaatste";
+    const QStringList regels = DecodeerRegels(inhoud);
+    ASSERT_EQ(regels.size(), 3);
+    EXPECT_EQ(regels[0], QString::fromUtf8("één"));
+    EXPECT_EQ(regels[1], QString::fromUtf8("sché€p"));
+    EXPECT_EQ(regels[2], "laatste");
+}
+
+TEST(Tekst, LineEndsAndLimits) {
+    EXPECT_EQ(DecodeerRegels(""), QStringList());
+    EXPECT_EQ(DecodeerRegels("a\r\n\r\nb\r\n"), QStringList({"a", "", "b"}));
+    EXPECT_EQ(DecodeerRegels("a\nb\nc\n", 2), QStringList({"a", "b"}));
+    EXPECT_EQ(DecodeerRegels("a\rb"), QStringList({"a\rb"}));
+}
+
+TEST(Willekeur, DrawsCoverTheRangeEvenly) {
+    const int n = 956;
+    const int trekkingen = 956 * 200;
+    std::vector<int> telling(n + 1, 0);
+    for (int i = 0; i < trekkingen; ++i) {
+        const int k = Willekeur::Trek(n);
+        ASSERT_GE(k, 1);
+        ASSERT_LE(k, n);
+        ++telling[k];
+    }
+    // Chi-square with 955 degrees of freedom: above 1130 happens by chance
+    // less than once in a thousand runs.
+    double chi = 0;
+    for (int k = 1; k <= n; ++k) {
+        const double d = telling[k] - 200.0;
+        chi += d * d / 200.0;
+    }
+    EXPECT_LT(chi, 1130.0);
+    EXPECT_GT(telling[1], 0);
+    EXPECT_GT(telling[n], 0);
+}
+
+TEST(Willekeur, FormulaMapsTheUnitIntervalOntoOneToN) {
+    struct Geval {
+        float r;
+        int n;
+        int verwacht;
+    };
+    for (const Geval g : {Geval{0.0f, 956, 1}, Geval{0.99999994f, 956, 956}, Geval{0.5f, 8, 5},
+                          Geval{0.125f, 8, 2}, Geval{0.1249f, 8, 1}}) {
+        Willekeur::ZetBron([r = g.r] { return r; });
+        EXPECT_EQ(Willekeur::Trek(g.n), g.verwacht) << g.r;
+    }
+    Willekeur::ZetBron({});
+}

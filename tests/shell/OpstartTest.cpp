@@ -1,0 +1,133 @@
+#include "Algemeen.h"
+#include "DataMap.h"
+#include "Dubbels.h"
+#include "Muziek.h"
+#include "frmIntro.h"
+#include "frmKlopsel.h"
+#include "frmMenu.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+template <typename T> T* Zichtbaar() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+void Opruimen() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ZetMenu(nullptr);
+}
+
+class Opstart : public ::testing::Test {
+protected:
+    void SetUp() override { data.Woordenlijst(); }
+    void TearDown() override { Opruimen(); }
+
+    // Runs the intro's start-up with the given answer to the name prompt.
+    void Start(std::optional<QString> naam) {
+        SpelerNaam.clear();
+        if (naam) {
+            dialogen.invoer.push_back(*naam);
+        }
+        auto* intro = new frmIntro();
+        intro->Toon();
+        intro->Timer1_Timer();
+    }
+
+    DataMap data;
+    ScriptDialogen& dialogen = ZetScriptDialogen();
+    OpnameAudio& audio = ZetOpnameAudio();
+};
+} // namespace
+
+TEST_F(Opstart, TheNameRules) {
+    struct Geval {
+        std::optional<QString> antwoord;
+        QString naam;
+    };
+    const std::vector<Geval> gevallen = {
+        {std::nullopt, "vriendje"},       // Cancel
+        {QString(""), "vriendje"},        // OK on an empty field
+        {QString("   "), "   "},          // spaces stand
+        {QString("Anna-Sophie van Dijk"), "Anna-Sophie van Dijk"}, // 20 characters, kept whole
+    };
+    for (const auto& g : gevallen) {
+        Start(g.antwoord);
+        EXPECT_EQ(SpelerNaam, g.naam);
+        Opruimen();
+    }
+    EXPECT_TRUE(dialogen.berichten.empty());
+}
+
+TEST_F(Opstart, SequenceRunsOnceInItsOrder) {
+    bool menuZichtbaar = false;
+    bool introNogOpen = false;
+    dialogen.bijInvoer = [&](const QString&) {
+        menuZichtbaar = Zichtbaar<frmMenu>() != nullptr;
+        introNogOpen = Zichtbaar<frmIntro>() != nullptr;
+    };
+    auto* intro = new frmIntro();
+    intro->Toon();
+    EXPECT_EQ(intro->Timer1->interval(), 3000);
+    EXPECT_TRUE(intro->Timer1->isActive());
+    EXPECT_EQ(Zichtbaar<frmMenu>(), nullptr);
+    intro->Timer1_Timer();
+    intro->Timer1_Timer();
+
+    ASSERT_EQ(dialogen.invoerTitels.size(), 1u);
+    EXPECT_EQ(dialogen.invoerTitels[0], "JE NAAM IS ...");
+    EXPECT_TRUE(menuZichtbaar);
+    EXPECT_TRUE(introNogOpen);
+    EXPECT_TRUE(intro->IsOntladen());
+    EXPECT_FALSE(intro->Timer1->isActive());
+    ASSERT_NE(MuziekHost(), nullptr);
+    // Host Load (start, off, on), then the intro's own start, off, on.
+    EXPECT_EQ(audio.handelingen.filter("speel").size(), 4);
+    EXPECT_EQ(audio.handelingen.filter("stop").size(), 2);
+    EXPECT_EQ(audio.toestand, Audio::Speelt);
+    EXPECT_NE(Zichtbaar<frmMenu>(), nullptr);
+}
+
+TEST_F(Opstart, IntroShowsItsTexts) {
+    frmIntro intro;
+    EXPECT_EQ(intro.findChild<QLabel*>("Label1")->text(), "Klopsel");
+    EXPECT_EQ(intro.findChild<QLabel*>("lblVersion")->text(), "Versie 1.0");
+    EXPECT_EQ(intro.findChild<QLabel*>("lblIntro2")->text(), "DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).");
+    EXPECT_EQ(intro.findChild<QLabel*>("lblIntro3")->text(),
+              "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MOLVEX\" VOOR MEER UITLEG.");
+    EXPECT_EQ(intro.size(), QSize(467, 359));
+}
+
+TEST_F(Opstart, MenuOpensAnExerciseAndHidesItself) {
+    Start(QString("Sanne"));
+    frmMenu* menu = Zichtbaar<frmMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->cmdOefening1->click();
+    EXPECT_FALSE(menu->isVisible());
+    auto* scherm = Zichtbaar<frmKlopsel1>();
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_EQ(scherm->lblWoord[0]->isVisible(), true);
+}
+
+TEST_F(Opstart, MenuStaysWhenTheWordListIsMissing) {
+    Start(QString("Sanne"));
+    QFile::remove(data.Pad("Data", "klopsel.txt"));
+    frmMenu* menu = Zichtbaar<frmMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->cmdOefening2->click();
+    ASSERT_EQ(dialogen.berichten.size(), 1u);
+    EXPECT_TRUE(dialogen.berichten[0].tekst.contains("klopsel.txt"));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(Zichtbaar<frmKlopsel2>(), nullptr);
+}

@@ -1,0 +1,113 @@
+#include "Audio.h"
+#include "DataMap.h"
+#include "Dubbels.h"
+#include "Geluid.h"
+#include "Muziek.h"
+
+#include <gtest/gtest.h>
+
+TEST(LaadGeluid, ReadsTheWholeFileAndTrimsSpacesAtBothEnds) {
+    DataMap data;
+    struct Geval {
+        QByteArray inhoud;
+        QByteArray beeld;
+    };
+    const QByteArray groot = QByteArray("RIFF") + QByteArray(5000, 'x') + "eind";
+    const std::vector<Geval> gevallen = {
+        {"  RIFF  data  ", "RIFF  data"},
+        {"RIFF\x20\x20", "RIFF"},
+        {QByteArray("\x00 RIFF \x00", 8), QByteArray("\x00 RIFF \x00", 8)},
+        {"     ", ""},
+        {"", ""},
+        {groot + "   ", groot},
+    };
+    for (const auto& g : gevallen) {
+        data.Schrijf("Geluid", "goed.wav", g.inhoud);
+        EXPECT_EQ(LaadGeluid("goed.wav"), g.beeld) << g.inhoud.left(20).toStdString();
+    }
+}
+
+TEST(LaadGeluid, AMissingFileGivesTheEmptyImage) {
+    DataMap data;
+    EXPECT_TRUE(LaadGeluid("fout.wav").isEmpty());
+    EXPECT_TRUE(LaadGeluid("").isEmpty());
+}
+
+TEST(SpeelEffect, PlaysOnlyWhenTheSettingIsOne) {
+    OpnameAudio& audio = ZetOpnameAudio();
+    SpeelEffect(0, "RIFF");
+    EXPECT_TRUE(audio.geluiden.empty());
+    SpeelEffect(1, "RIFF");
+    SpeelEffect(1, "");
+    ASSERT_EQ(audio.geluiden.size(), 2u);
+    EXPECT_EQ(audio.geluiden[0], "RIFF");
+    // The call is made for an empty image too; the output copes with it.
+    EXPECT_TRUE(audio.geluiden[1].isEmpty());
+}
+
+TEST(Muziek, OnOffFollowsThePlayState) {
+    OpnameAudio& audio = ZetOpnameAudio();
+    struct Geval {
+        int toestand;
+        QStringList handelingen;
+    };
+    const std::vector<Geval> gevallen = {
+        {Audio::Speelt, {"stop"}},
+        {Audio::Gestopt, {"speel"}},
+        {1, {}}, // paused, opening or waiting: nothing changes
+        {3, {}},
+    };
+    for (const auto& g : gevallen) {
+        audio.handelingen.clear();
+        audio.toestand = g.toestand;
+        MuziekAanUit();
+        EXPECT_EQ(audio.handelingen, g.handelingen) << g.toestand;
+    }
+}
+
+TEST(Muziek, HostStartsTheStartUpTuneAndChoiceFollowsTxtMuziek) {
+    DataMap data;
+    OpnameAudio& audio = ZetOpnameAudio();
+    frmMuziek host;
+    EXPECT_EQ(MuziekHost(), &host);
+    EXPECT_EQ(host.txtMuziek->text(), "7");
+    EXPECT_EQ(host.windowTitle(), "MUZIEK");
+    host.Laad();
+    // Start, off, on: the music plays when the Load ends.
+    EXPECT_EQ(audio.handelingen,
+              QStringList({"bestand " + data.Pad("Geluid", "cooleys.mid"), "speel", "stop", "speel"}));
+    EXPECT_EQ(audio.toestand, Audio::Speelt);
+
+    audio.handelingen.clear();
+    SpeelKeuze();
+    EXPECT_EQ(audio.handelingen,
+              QStringList({"stop", "bestand " + data.Pad("Geluid", "pipeswed.mid"), "aantal 20", "speel"}));
+
+    // Switched off, a choice still starts the music.
+    MuziekAanUit();
+    host.txtMuziek->setText("6");
+    audio.handelingen.clear();
+    SpeelKeuze();
+    EXPECT_EQ(audio.handelingen.value(1), "bestand " + data.Pad("Geluid", "singingrain.mid"));
+    EXPECT_EQ(audio.toestand, Audio::Speelt);
+}
+
+TEST(Muziek, TuneTable) {
+    const std::vector<std::pair<int, QString>> tabel = {
+        {1, "wilucome.mid"}, {2, "ballet.mid"},      {3, "highreel.mid"}, {4, "furelise2.mid"},
+        {5, "duits.mid"},    {6, "singingrain.mid"}, {7, "pipeswed.mid"}, {8, "cooleys.mid"},
+        {0, ""},             {9, ""},
+    };
+    for (const auto& [nummer, bestand] : tabel) {
+        EXPECT_EQ(TuneBestand(nummer), bestand) << nummer;
+    }
+}
+
+TEST(Muziek, UnloadingTheHostStopsPlayingMusic) {
+    OpnameAudio& audio = ZetOpnameAudio();
+    {
+        frmMuziek host;
+        audio.toestand = Audio::Speelt;
+    }
+    EXPECT_EQ(audio.handelingen, QStringList({"stop"}));
+}

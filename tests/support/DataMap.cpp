@@ -1,0 +1,105 @@
+#include "DataMap.h"
+
+#include "DataPad.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+#include <cmath>
+
+DataMap::DataMap() {
+    for (const char* map : {"Data", "Geluid", "Beeld"}) {
+        QDir(dir_.path()).mkpath(map);
+    }
+    ZetDataRoot(dir_.path());
+    ZetScorePad(Pad("Data", "scores1.dat"));
+}
+
+DataMap::~DataMap() {
+    ZetDataRoot(QString());
+    ZetScorePad(QString());
+}
+
+QString DataMap::Pad(const QString& map, const QString& naam) const {
+    return QDir(dir_.path()).filePath(map + "/" + naam);
+}
+
+void DataMap::Schrijf(const QString& map, const QString& naam, const QByteArray& inhoud) const {
+    QFile f(Pad(map, naam));
+    f.open(QIODevice::WriteOnly);
+    f.write(inhoud);
+}
+
+QByteArray DataMap::Lees(const QString& map, const QString& naam) const {
+    QFile f(Pad(map, naam));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void DataMap::Woordenlijst(int regels) const {
+    QByteArray inhoud;
+    for (int n = 1; n <= regels; ++n) {
+        const QByteArray nr = QByteArray::number(n);
+        inhoud += "woord" + nr + "|2|woord|" + nr + "||\r\n";
+    }
+    Schrijf("Data", "klopsel.txt", inhoud);
+}
+
+void DataMap::Plaatje(const QString& map, const QString& naam) const {
+    QImage beeld(8, 6, QImage::Format_RGB32);
+    beeld.fill(Qt::darkGreen);
+    beeld.save(Pad(map, naam), naam.endsWith(".jpg") ? "JPG" : "PNG");
+}
+
+namespace {
+void Zet32(QByteArray& b, quint32 v) {
+    char d[4];
+    qToLittleEndian(v, d);
+    b.append(d, 4);
+}
+void Zet16(QByteArray& b, quint16 v) {
+    char d[2];
+    qToLittleEndian(v, d);
+    b.append(d, 2);
+}
+} // namespace
+
+QByteArray MaakWav(int milliseconden, int frequentie) {
+    const int rate = 22050;
+    const int monsters = rate * milliseconden / 1000;
+    QByteArray data;
+    for (int i = 0; i < monsters; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        Zet16(data, static_cast<quint16>(static_cast<qint16>(12000 * std::sin(2 * M_PI * frequentie * t))));
+    }
+    QByteArray wav = "RIFF";
+    Zet32(wav, 36 + data.size());
+    wav += "WAVEfmt ";
+    Zet32(wav, 16);
+    Zet16(wav, 1);
+    Zet16(wav, 1);
+    Zet32(wav, rate);
+    Zet32(wav, rate * 2);
+    Zet16(wav, 2);
+    Zet16(wav, 16);
+    wav += "data";
+    Zet32(wav, data.size());
+    return wav + data;
+}
+
+QByteArray MaakMidi() {
+    QByteArray spoor;
+    // Piano, then four quarter notes at 480 ticks per quarter.
+    spoor += QByteArray::fromHex("00C000");
+    for (const char noot : {60, 64, 67, 72}) {
+        spoor += QByteArray::fromHex("00") + QByteArray("\x90", 1) + noot + QByteArray("\x64", 1);
+        spoor += QByteArray::fromHex("8360") + QByteArray("\x80", 1) + noot + QByteArray("\x40", 1);
+    }
+    spoor += QByteArray::fromHex("00FF2F00");
+    QByteArray midi = QByteArray::fromHex("4D546864000000060000000101E0");
+    midi += "MTrk";
+    const quint32 lengte = static_cast<quint32>(spoor.size());
+    midi += QByteArray(1, char(lengte >> 24)) + char((lengte >> 16) & 0xFF) +
+            char((lengte >> 8) & 0xFF) + char(lengte & 0xFF);
+    return midi + spoor;
+}
