@@ -29,7 +29,7 @@ Kleur KleurVoorHoogte(double y) {
 }
 
 double RegelTop(int i, int verschuiving, double factor) {
-    return (PuntGrootte * i + RegelWit * i) * factor + verschuiving;
+    return (PuntGrootte * i + RegelRuimte * i) * factor + verschuiving;
 }
 
 double CentreerX(double breedte, double tekstBreedte) {

@@ -12,7 +12,8 @@ namespace Help {
 constexpr int MaxRegels = 3000;
 // The work surface's font size in points; the line pitch takes it as a pixel count.
 constexpr int PuntGrootte = 12;
-constexpr int RegelWit = 6;
+// Extra pixels between two lines, also a base-pixel count.
+constexpr int RegelRuimte = 6;
 // A pass ends when the last line's top has risen above this height.
 constexpr int EindHoogte = -25;
 // Shown when the help file is missing, unreadable or empty, so a pass still ends.

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 const QString Fixtures = QStringLiteral(KLOPSEL_FIXTURES);
@@ -86,9 +85,10 @@ TEST_F(HelpScherm, OpbouwNaDeLoad) {
 
     EXPECT_EQ(h.findChild<Tekenvlak*>("picEinde"), h.picEinde);
     EXPECT_EQ(h.picEinde->geometry(), Twips::rect(0, 0, 8415, 4215));
-    EXPECT_EQ(h.picBuffer.size(), h.picEinde->Binnenmaat());
-    EXPECT_EQ(h.picBackBuffer.size(), h.picEinde->Binnenmaat());
-    EXPECT_TRUE(h.picEinde->contentsRect().size() == h.picBuffer.size());
+    // The surfaces fill the drawing area inside the picture box's border.
+    EXPECT_EQ(h.picBuffer.size(), h.picEinde->contentsRect().size());
+    EXPECT_EQ(h.picBackBuffer.size(), h.picBuffer.size());
+    EXPECT_EQ(h.picEinde->Binnenmaat(), h.picBuffer.size());
 
     auto* knop = h.findChild<QPushButton*>("cmdEinde");
     ASSERT_EQ(knop, h.cmdEinde);
@@ -150,6 +150,25 @@ TEST_F(HelpScherm, DoorloopHerstartEnSluiten) {
     Tik(h, 1);
     EXPECT_EQ(h.Verschuiving, hoogte - 1);
     EXPECT_FALSE(h.cmdEinde->isHidden());
+}
+
+// The file vanishes during a pass: the restart shows the one-line message and
+// the animation goes on, with "Sluiten".
+TEST_F(HelpScherm, HerstartZonderBestandGaatDoorMetDeMelding) {
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString pad = map.filePath("Data/Help.txt");
+    Schrijf(pad, "een\r\ntwee\r\ndrie\r\n");
+    ZetDataRoot(map.path());
+    frmHelp h;
+    h.Laad();
+    Tik(h, h.picBuffer.height() + Pitch * 3 + 26);
+    ASSERT_TRUE(QFile::remove(pad));
+    Tik(h, 1);
+    EXPECT_EQ(h.HelpRegels, QStringList{Help::GeenUitleg});
+    EXPECT_FALSE(h.cmdEinde->isHidden());
+    EXPECT_TRUE(h.tmrVeld->isActive());
+    EXPECT_TRUE(HeelZwart(h.picEinde->Beeld()));
 }
 
 TEST_F(HelpScherm, LegeRegelHoudtHaarPlaats) {
