@@ -49,8 +49,9 @@ def round_tree(lay, rng, x, base, h, shades, trunk="#6B4A2E"):
     for (bx, by, br), (jx, jy) in zip(blobs, jitter):
         lay.ellipse(bx + jx - r * 0.1, by + jy - r * 0.12, br * 0.92, br * 0.86, shades[1])
     if len(shades) > 2:
+        glint = mixc(shades[1], shades[2], 0.6)
         for bx, by, br in blobs[3:] + blobs[:1]:
-            lay.ellipse(bx - r * 0.22, by - r * 0.28, br * 0.5, br * 0.42, shades[2])
+            lay.ellipse(bx - r * 0.22, by - r * 0.28, br * 0.42, br * 0.36, glint)
 
 
 def palm(lay, x, base, h, lean, trunk="#8A6A45", leaf="#2E8B3E", leaf_light="#57B04F"):
@@ -288,6 +289,10 @@ def pumpkin(lay, x, base, r):
 AUTUMN = ("#D9481F", "#EE7A1E", "#F2A52B", "#F4C542", "#B8352A")
 
 
+def autumn_shades(colour):
+    return (mixc(colour, "#7A2E1A", 0.35), colour, mixc(colour, "#FFF2C0", 0.35))
+
+
 def herfst(out):
     c = Canvas(44)
     rng = c.rng
@@ -308,7 +313,7 @@ def herfst(out):
     for x in np.arange(-20, W + 20, 55):
         y = 700 - 70 * math.exp(-((x - 1200) / 300) ** 2) + rng.uniform(-8, 8)
         round_tree(lay, rng, x + rng.uniform(-15, 15), y, rng.uniform(130, 190),
-                   tuple(AUTUMN[rng.integers(5)] for _ in range(3)))
+                   autumn_shades(AUTUMN[rng.integers(5)]))
     c.put(lay, blur=0.4)
     c.ridge(840, 30, 500, "#B6A14A", "#7F6A2C", 280, octaves=4, texture=0.05)
     lay = c.layer()
@@ -317,8 +322,8 @@ def herfst(out):
         leaf(lay, rng.uniform(0, W), y, 5 + 12 * (y - 850) / 270, rng.uniform(0, 6.3), AUTUMN[rng.integers(5)])
     for x, r in ((660, 48), (760, 34), (1010, 40)):
         pumpkin(lay, x, 1020 + r * 0.5, r)
-    round_tree(lay, rng, 150, 1100, 820, ("#B8352A", "#D9481F", "#EE7A1E"))
-    round_tree(lay, rng, 1480, 1110, 760, ("#D97A1E", "#F2A52B", "#F4C542"))
+    round_tree(lay, rng, 150, 1100, 820, autumn_shades("#D9481F"))
+    round_tree(lay, rng, 1480, 1110, 760, autumn_shades("#F2A52B"))
     for _ in range(60):  # leaves in the air
         leaf(lay, rng.uniform(0, W), rng.uniform(120, 900), rng.uniform(8, 15), rng.uniform(0, 6.3),
              AUTUMN[rng.integers(5)])
@@ -389,12 +394,11 @@ def kasteel(out):
     t = (y - y[0]) / (H - y[0])
     centre = 820 - 260 * np.sin(t * 2.6) * t
     half = 12 + 150 * t ** 1.4
-    lay = c.layer()
-    lay.polygon(list(zip(centre - half, y)) + list(zip((centre + half)[::-1], y[::-1])), "#E6CF9C")
-    c.put(lay)
     c.ridge(960, 25, 500, "#86C75A", "#5C9E3E", 200, octaves=4, texture=0.04)
     lay = c.layer()
     meadow(lay, rng, 960, H + 10, 900)
+    lay.polygon(list(zip(centre - half, y)) + list(zip((centre + half)[::-1], y[::-1])), "#E6CF9C")
+    lay.polygon(list(zip(centre - half * 0.6, y)) + list(zip((centre + half * 0.1)[::-1], y[::-1])), "#EFDDB2")
     round_tree(lay, rng, 1480, 1130, 640, ("#2F6B3A", "#3F8646", "#57A052"))
     pine(lay, 110, 1120, 560, "#24583A", "#357150")
     c.put(lay)
