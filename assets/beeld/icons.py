@@ -8,8 +8,8 @@ import math
 import os
 import sys
 
-from style import (BLUE, BROWN, CREAM, DARKBROWN, GREEN, INK, ORANGE, PINK, PURPLE, RED, SKIN, TEAL, WHITE,
-                   YELLOW, Svg, ball, circle, dark, ellipse, gloss, light, line_attrs, note, outlined_stroke, path, rect)
+from style import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, Svg, circle, dark,
+                   ellipse, gloss, light, line_attrs, note, outlined_stroke, path, rect)
 
 T = 42  # toolbar icon size
 O = 1.4  # outline width of white marks on a tile

@@ -106,7 +106,8 @@ def house(lay, x, base, w, wall, roof, window="#FFD66B"):
     h = w * 0.7
     lay.rect(x, base - h, x + w, base, wall)
     lay.rect(x + w * 0.62, base - h, x + w, base, mixc(wall, "#000000", 0.18))
-    lay.polygon([(x - w * 0.12, base - h + w * 0.06), (x + w * 0.5, base - h * 1.75), (x + w * 1.12, base - h + w * 0.06)],
+    eave = base - h + w * 0.06
+    lay.polygon([(x - w * 0.12, eave), (x + w * 0.5, base - h * 1.75), (x + w * 1.12, eave)],
                 mixc(roof, "#2E2A4F", 0.3))
     lay.polygon([(x - w * 0.1, base - h), (x + w * 0.5, base - h * 1.75), (x + w * 1.1, base - h)], roof)
     lay.rect(x + w * 0.16, base - h * 0.68, x + w * 0.4, base - h * 0.36, window)
@@ -135,7 +136,7 @@ def bergmeer(out):
     c.mountains(470, 40, 300, peaks([(330, 250, 330), (760, 190, 260), (1160, 300, 360), (1480, 170, 240)]),
                 "#A9B7D8", "#7D8CB6", "#A3B3D2", 260, snow_ref=430)
     c.haze(380, 560, "#DCE6F2", 0.35)
-    near = c.ridge(585, 50, 360, "#5D7E96", "#5E8A6A", 140, octaves=7, persistence=0.55,
+    c.ridge(585, 50, 360, "#5D7E96", "#5E8A6A", 140, octaves=7, persistence=0.55,
                    shape=peaks([(140, 150, 300), (1450, 120, 280)]), texture=0.05)
     c.haze(560, 660, "#D8E4EA", 0.25)
     lay = c.layer()
@@ -533,7 +534,6 @@ def cactus(lay, x, base, h):
 
 def woestijn(out):
     c = Canvas(88)
-    rng = c.rng
     c.sky([(0, "#3E8EDB"), (320, "#93C6EC"), (600, "#FCE7BF")])
     c.glow(1220, 170, 360, "#FFF6D6", 0.7)
     c.disc(1220, 170, 58, "#FFF8DC", soft=6)

@@ -22,8 +22,6 @@ BLUE = "#3A86FF"
 PURPLE = "#8E6CEF"
 PINK = "#FF7EB6"
 SKIN = "#FFCFA3"
-BROWN = "#A0673A"
-DARKBROWN = "#6B4226"
 
 
 def mix(a, b, t):
@@ -70,7 +68,8 @@ class Svg:
         gid = self.uid("r")
         s = "".join('<stop offset="%g" stop-color="%s" stop-opacity="%g"/>' % st for st in stops)
         u = ' gradientUnits="userSpaceOnUse"' if units else ""
-        self.defs.append('<radialGradient id="%s" cx="%g" cy="%g" r="%g"%s>%s</radialGradient>' % (gid, cx, cy, r, u, s))
+        self.defs.append('<radialGradient id="%s" cx="%g" cy="%g" r="%g"%s>%s</radialGradient>'
+                         % (gid, cx, cy, r, u, s))
         return "url(#%s)" % gid
 
     def blur(self, sd):
