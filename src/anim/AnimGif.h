@@ -1,0 +1,28 @@
+#pragma once
+
+#include "BeeldReeks.h"
+
+#include <QString>
+#include <cstdint>
+
+// Index of the last animation frame loaded by the last successful LaadAnimGif.
+extern std::int32_t LaatsteFrame;
+
+// The numbers shown in "Error No. <n> when reading file". Nothing depends on
+// their values; they only tell the reader which step failed.
+enum GifFoutNr {
+    FoutOnleesbaar = 53,      // the file exists but cannot be opened or read
+    FoutKortStuk = 5,         // a frame piece is too short for the fields read from it
+    FoutOndecodeerbaar = 481, // a frame file does not decode into a picture
+};
+
+// Cuts the animated GIF at `pad` into its frames (see GifSnijder) and puts
+// frame k into element k - 1 of `frames`: its own picture, its display time in
+// ms as Tag, and for k >= 2 a place moved from element 0's by the frame's
+// offset. Frame files are decoded in memory; as the decoder paints a frame onto
+// the whole logical screen, the element gets only the frame's own rectangle. On success LaatsteFrame becomes Count() - 1 and the result is true.
+// Otherwise one critical message box explains why and the result is false: the
+// elements loaded so far stay and LaatsteFrame keeps its value. Elements left
+// from an earlier call are removed first (not when the file is missing).
+// Pending events are processed after each marker search.
+bool LaadAnimGif(const QString& pad, BeeldReeks& frames);

@@ -1,0 +1,114 @@
+#include "ScoreBestand.h"
+
+#include "Tekst.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+// Ten records take well under a kilobyte; reading stops far beyond that, so a
+// huge or foreign file costs no more than this.
+constexpr qint64 MaxBestandGrootte = 1 << 20;
+
+QString VeiligeNaam(QString naam) {
+    naam.replace(QLatin1Char('"'), QLatin1Char('\''));
+    naam.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    naam.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return naam;
+}
+
+std::optional<double> LeesGetal(const QString& veld) {
+    bool ok = false;
+    const double getal = QLocale::c().toDouble(veld.trimmed(), &ok);
+    if (!ok || !std::isfinite(getal)) {
+        return std::nullopt;
+    }
+    return getal;
+}
+
+// Splits a line into its name and the text after the comma that ends it.
+std::optional<std::pair<QString, QString>> SplitsNaam(const QString& regel) {
+    if (!regel.startsWith(QLatin1Char('"'))) {
+        const qsizetype komma = regel.indexOf(QLatin1Char(','));
+        if (komma < 0) {
+            return std::nullopt;
+        }
+        return std::pair{regel.left(komma).trimmed(), regel.mid(komma + 1)};
+    }
+    const qsizetype sluit = regel.indexOf(QLatin1Char('"'), 1);
+    if (sluit < 0) {
+        return std::nullopt;
+    }
+    const QString rest = regel.mid(sluit + 1).trimmed();
+    if (!rest.startsWith(QLatin1Char(','))) {
+        return std::nullopt;
+    }
+    return std::pair{regel.mid(1, sluit - 1), rest.mid(1)};
+}
+} // namespace
+
+QString ScoreRecord(const ScoreRij& r) {
+    return QStringLiteral("\"%1\",%2,%3")
+        .arg(VeiligeNaam(r.Naam), ScoreGetal(r.Score), ScoreGetal(r.Soort));
+}
+
+QByteArray ScoreTekst(const ScoreTabel& tabel) {
+    QByteArray tekst;
+    for (const ScoreRij& r : tabel) {
+        tekst += ScoreRecord(r).toUtf8() + "\r\n";
+    }
+    return tekst;
+}
+
+std::optional<ScoreRij> LeesRecord(const QString& regel) {
+    const auto naam = SplitsNaam(regel.trimmed());
+    if (!naam) {
+        return std::nullopt;
+    }
+    const QStringList getallen = naam->second.split(QLatin1Char(','));
+    if (getallen.size() != 2) {
+        return std::nullopt;
+    }
+    const auto score = LeesGetal(getallen[0]);
+    const auto soort = LeesGetal(getallen[1]);
+    if (!score || !soort) {
+        return std::nullopt;
+    }
+    return ScoreRij{naam->first, *score, *soort};
+}
+
+int LeesScoreTekst(const QByteArray& inhoud, ScoreTabel& tabel) {
+    int n = 0;
+    for (const QString& regel : DecodeerRegels(inhoud)) {
+        if (n == static_cast<int>(tabel.size())) {
+            break;
+        }
+        if (regel.trimmed().isEmpty()) {
+            continue;
+        }
+        tabel[n++] = LeesRecord(regel).value_or(ScoreRij{});
+    }
+    return n;
+}
+
+int LeesScoreBestand(const QString& pad, ScoreTabel& tabel) {
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    return LeesScoreTekst(bestand.read(MaxBestandGrootte), tabel);
+}
+
+bool SchrijfScoreBestand(const QString& pad, const ScoreTabel& tabel) {
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    bestand.write(ScoreTekst(tabel));
+    return bestand.commit();
+}

@@ -1,0 +1,122 @@
+#include "frmScores1.h"
+
+#include "Algemeen.h"
+#include "Besturing.h"
+#include "DataPad.h"
+#include "ScoreBestand.h"
+#include "Twips.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+QPointer<frmScores1> g_scherm;
+
+const QColor LijstTekst(0, 0, 192);
+const QColor LijstAchtergrond(255, 255, 192);
+const QColor KopKleur(0, 0, 128);
+
+Label* MaakKop(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats) {
+    const LabelStijl stijl{Twips::letter("Arial", 15.75, false, true), KopKleur, false};
+    return new Label(ouder, naam, caption, plaats, stijl);
+}
+
+Label* MaakUitleg(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats) {
+    const LabelStijl stijl{Twips::letter("Arial", 12, true), Qt::black, false};
+    return new Label(ouder, naam, caption, plaats, stijl);
+}
+} // namespace
+
+frmScores1::frmScores1()
+    : Scherm(QStringLiteral("frmScores1"), QStringLiteral("  KLOPSEL -  DE  TOP  10"),
+             Vorm::Gecentreerd) {
+    // A small tool window that stays out of the task bar.
+    setWindowFlags(windowFlags() | Qt::Tool);
+    ZetGrootte(6675, 4305);
+    ZetAchtergrond(QColor(224, 224, 224));
+    BouwLijst();
+    BouwLabels();
+    cmdSluiten = MaakKnop(this, "cmdSluiten", "Sluiten", Twips::rect(2880, 3600, 1455, 585),
+                          Twips::letter("Arial", 18), QColor(192, 255, 255));
+    cmdSluiten->setDefault(true);
+    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+}
+
+void frmScores1::BouwLijst() {
+    // The list sits in a disabled box: it shows the rows but takes no input.
+    auto* picDisabled = new QWidget(this);
+    picDisabled->setObjectName("picDisabled");
+    picDisabled->setGeometry(Twips::rect(240, 600, 6135, 2775));
+    picDisabled->setEnabled(false);
+
+    lstScores = new QListWidget(picDisabled);
+    lstScores->setObjectName("lstScores");
+    lstScores->setGeometry(Twips::rect(0, 0, 6135, 2760));
+    lstScores->setFont(Twips::letter("Courier New", 12, true));
+    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setTextElideMode(Qt::ElideNone);
+    // Qt's line height for this font is a pixel more than the list leaves each
+    // of its ten lines; a grid of a tenth of its height keeps all ten in view.
+    const QRect binnen = lstScores->contentsRect();
+    lstScores->setGridSize(QSize(binnen.width(), binnen.height() / 10));
+    // Setting a role without a group sets it in every group, the disabled one
+    // included, so the list keeps its colours instead of turning grey.
+    ZetAchtergrondKleur(lstScores, LijstAchtergrond);
+    ZetTekstKleur(lstScores, LijstTekst);
+}
+
+void frmScores1::BouwLabels() {
+    MaakKop(this, "Label3", "Gebruikers :", Twips::rect(600, 120, 1935, 375));
+    MaakKop(this, "Label5", "S", Twips::rect(4800, 120, 255, 375));
+    MaakKop(this, "Label6", "O", Twips::rect(5520, 120, 255, 375));
+    MaakUitleg(this, "Label2", "S = Score", Twips::rect(360, 3480, 2055, 375));
+    MaakUitleg(this, "Label4", "O = Klopsel ( 1 of 2 )", Twips::rect(360, 3840, 2775, 375));
+}
+
+void frmScores1::Laad() {
+    lstScores->clear();
+    LeesScoreBestand(ScorePad(), tabel_);
+    VulScoreLijst(*lstScores, tabel_);
+}
+
+void frmScores1::cmdSluiten_Click() {
+    ToonMenu();
+    Ontlaad();
+}
+
+void frmScores1::SluitVerzoek() {
+    cmdSluiten_Click();
+}
+
+void frmScores1::keyPressEvent(QKeyEvent* e) {
+    // Enter presses the default button wherever the focus is.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        cmdSluiten->click();
+        return;
+    }
+    Scherm::keyPressEvent(e);
+}
+
+void VulScoreLijst(QListWidget& lijst, const ScoreTabel& tabel) {
+    lijst.clear();
+    for (int i = 0; i < static_cast<int>(tabel.size()); ++i) {
+        lijst.addItem(ScoreRegel(i + 1, tabel[i]));
+    }
+}
+
+frmScores1* BestaandScoresScherm() {
+    if (g_scherm && !g_scherm->IsOntladen()) {
+        return g_scherm;
+    }
+    return nullptr;
+}
+
+frmScores1& ScoresScherm() {
+    if (frmScores1* scherm = BestaandScoresScherm()) {
+        return *scherm;
+    }
+    g_scherm = new frmScores1;
+    g_scherm->Laad();
+    return *g_scherm;
+}

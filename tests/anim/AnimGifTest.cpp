@@ -1,0 +1,246 @@
+#include "AnimGif.h"
+#include "AnimFixture.h"
+
+#include <QMetaObject>
+
+namespace {
+
+using AnimGif = AnimFixture;
+
+std::string verschil(const Plaatje* e, const QImage& verwacht) {
+    return BeeldVerschil(e->Picture().toImage(), verwacht).toStdString();
+}
+
+std::string verschil(const Plaatje* e, int voorbeeld) {
+    return verschil(e, VoorbeeldFrame(voorbeeld));
+}
+
+TEST_F(AnimGif, OneFrameGoesIntoElementZero) {
+    LaatsteFrame = 77;
+    const QPoint plaats = element0->pos();
+    EXPECT_TRUE(LaadAnimGif(Schrijf("een.gif", BouwGif(VoorbeeldGif({10}))), *imgAnimGif));
+    EXPECT_EQ(LaatsteFrame, 0);
+    EXPECT_EQ(imgAnimGif->Count(), 1);
+    EXPECT_EQ(element0->Tag, 100);
+    EXPECT_EQ(element0->pos(), plaats);
+    EXPECT_EQ(verschil(element0, 0), "");
+    EXPECT_TRUE(Berichten().isEmpty());
+}
+
+TEST_F(AnimGif, EachFrameGetsItsOwnElementTimeOffsetAndPixels) {
+    ASSERT_TRUE(LaadAnimGif(Schrijf("drie.gif", BouwGif(VoorbeeldGif({10, 20, 30}))), *imgAnimGif));
+    EXPECT_TRUE(Berichten().isEmpty());
+    EXPECT_EQ(LaatsteFrame, 2);
+    ASSERT_EQ(imgAnimGif->Count(), 3);
+    const QPoint nul = element0->pos();
+    // Frame 2 lies at (5, 3) and frame 3 at (2, 1) pixels of the picture.
+    const QPoint verschuiving[] = {{0, 0}, {5, 3}, {2, 1}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Plaatje* e = imgAnimGif->Element(i);
+        EXPECT_EQ(e->Tag, (i + 1) * 100);
+        EXPECT_EQ(e->pos(), nul + verschuiving[i]);
+        EXPECT_EQ(e->size(), element0->size());
+        EXPECT_TRUE(e->hasScaledContents());
+        EXPECT_EQ(e->parentWidget(), menu.get());
+        EXPECT_EQ(e->isHidden(), i > 0);
+        EXPECT_EQ(e, menu->findChild<Plaatje*>(ArrayNaam("imgAnimGif", i)));
+        EXPECT_EQ(verschil(e, i), "");
+    }
+}
+
+TEST_F(AnimGif, OffsetsStayPicturePixelsAtAnyLayoutScale) {
+    // The offset goes to twips and back through the screen's factors, so it
+    // lands on the same pixel whatever the layout's scale.
+    const QString pad = Schrijf("twee.gif", BouwGif(VoorbeeldGif({10, 20})));
+    for (double factor : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(factor);
+        Twips::ZetFactor(factor);
+        ASSERT_TRUE(LaadAnimGif(pad, *imgAnimGif));
+        EXPECT_EQ(imgAnimGif->Element(1)->pos(), element0->pos() + QPoint(5, 3));
+    }
+}
+
+TEST_F(AnimGif, FirstFramesOwnOffsetIsIgnored) {
+    GifBeschrijving gif = VoorbeeldGif({10, 20});
+    std::swap(gif.frames[0], gif.frames[1]); // the small frame at (5, 3) first
+    const QPoint plaats = element0->pos();
+    ASSERT_TRUE(LaadAnimGif(Schrijf("klein.gif", BouwGif(gif)), *imgAnimGif));
+    EXPECT_EQ(element0->pos(), plaats);
+    EXPECT_EQ(verschil(element0, 1), "");
+    EXPECT_EQ(imgAnimGif->Element(1)->pos(), plaats);
+    EXPECT_EQ(verschil(imgAnimGif->Element(1), 0), "");
+}
+
+TEST_F(AnimGif, FilesWithoutAGraphicControlExtensionAreRefused) {
+    GifBeschrijving zonderGce = VoorbeeldGif({10, 20});
+    zonderGce.gce = false;
+    GifBeschrijving stil = VoorbeeldGif({0});
+    stil.versie = "87a";
+    stil.gce = false;
+    stil.netscape = false;
+    const struct {
+        const char* naam;
+        QByteArray inhoud;
+    } gevallen[] = {
+        {"a GIF89a without extensions", BouwGif(zonderGce)},
+        {"a GIF87a still picture", BouwGif(stil)},
+        {"an empty file", QByteArray()},
+        {"a marker but no GIF signature", QByteArray("PNG\x00\x21\xF9\x04\x00\x0A\x00\x00", 11)},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        dialogen->berichten.clear();
+        ASSERT_TRUE(LaadAnimGif(Schrijf("oud.gif", BouwGif(VoorbeeldGif({10, 20}))), *imgAnimGif));
+        const qint64 oudBeeld = element0->Picture().cacheKey();
+        EXPECT_FALSE(LaadAnimGif(Schrijf("fout.gif", g.inhoud), *imgAnimGif));
+        EXPECT_EQ(Berichten(), QStringList{"This file is not a *.gif file"});
+        EXPECT_EQ(LaatsteFrame, 1);
+        // The old extra elements are already gone; element 0 keeps its picture.
+        EXPECT_EQ(imgAnimGif->Count(), 1);
+        EXPECT_EQ(element0->Picture().cacheKey(), oudBeeld);
+    }
+}
+
+TEST_F(AnimGif, MissingFileChangesNothing) {
+    ASSERT_TRUE(LaadAnimGif(Schrijf("oud.gif", BouwGif(VoorbeeldGif({10, 20}))), *imgAnimGif));
+    const QString weg = map.filePath("weg.gif");
+    for (const QString& pad : {weg, QString(), map.path()}) {
+        SCOPED_TRACE(pad.toStdString());
+        dialogen->berichten.clear();
+        EXPECT_FALSE(LaadAnimGif(pad, *imgAnimGif));
+        EXPECT_EQ(Berichten(), QStringList{"File " + pad + " not found"});
+        EXPECT_EQ(imgAnimGif->Count(), 2);
+        EXPECT_EQ(LaatsteFrame, 1);
+    }
+}
+
+TEST_F(AnimGif, SecondCallFirstRemovesTheElementsOfTheFirst) {
+    ASSERT_TRUE(LaadAnimGif(Schrijf("drie.gif", BouwGif(VoorbeeldGif({10, 20, 30}))), *imgAnimGif));
+    ASSERT_TRUE(LaadAnimGif(Schrijf("twee.gif", BouwGif(VoorbeeldGif({40, 50}))), *imgAnimGif));
+    EXPECT_EQ(imgAnimGif->Count(), 2);
+    EXPECT_EQ(LaatsteFrame, 1);
+    EXPECT_EQ(imgAnimGif->Element(1)->Tag, 500);
+    EXPECT_EQ(menu->findChildren<Plaatje*>().size(), 2);
+    EXPECT_EQ(menu->findChild<Plaatje*>("imgAnimGif(2)"), nullptr);
+}
+
+TEST_F(AnimGif, LongDelaysAreAcceptedOnEveryFrameTheLastIncluded) {
+    for (int lang : {3277, 65535}) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(
+            LaadAnimGif(Schrijf("lang.gif", BouwGif(VoorbeeldGif({lang, 20, lang}))), *imgAnimGif));
+        EXPECT_TRUE(Berichten().isEmpty());
+        EXPECT_EQ(imgAnimGif->Element(0)->Tag, lang * 10);
+        EXPECT_EQ(imgAnimGif->Element(2)->Tag, lang * 10);
+        EXPECT_EQ(verschil(imgAnimGif->Element(2), 2), "");
+    }
+}
+
+TEST_F(AnimGif, LastMarkerWithinTheLastFourBytesGivesNoLastFrame) {
+    // A download cut off just after the third frame's extension began.
+    const QByteArray heel = BouwGif(VoorbeeldGif({10, 20, 30}));
+    const qsizetype derde = heel.lastIndexOf(QByteArray("\x00\x21\xF9", 3));
+    ASSERT_TRUE(LaadAnimGif(Schrijf("kort.gif", heel.left(derde + 4)), *imgAnimGif));
+    EXPECT_TRUE(Berichten().isEmpty());
+    EXPECT_EQ(imgAnimGif->Count(), 2);
+    EXPECT_EQ(LaatsteFrame, 1);
+    EXPECT_EQ(verschil(imgAnimGif->Element(1), 1), "");
+}
+
+TEST_F(AnimGif, FirstExtensionAfterANonZeroByteIsPartOfTheHead) {
+    // No application block, and the colour table ends in blue (00 00 FF):
+    // the first extension is no marker, so the first image joins the head and
+    // every frame file decodes to that first image. Each element shows the part
+    // of it under the rectangle its own piece names.
+    GifBeschrijving gif = VoorbeeldGif({10, 20, 30});
+    gif.netscape = false;
+    ASSERT_TRUE(LaadAnimGif(Schrijf("kop.gif", BouwGif(gif)), *imgAnimGif));
+    EXPECT_EQ(LaatsteFrame, 1);
+    ASSERT_EQ(imgAnimGif->Count(), 2);
+    EXPECT_EQ(element0->Tag, 200);
+    EXPECT_EQ(imgAnimGif->Element(1)->Tag, 300);
+    const QImage eerste = VoorbeeldFrame(0);
+    EXPECT_EQ(verschil(element0, eerste.copy(5, 3, 2, 1)), "");
+    EXPECT_EQ(verschil(imgAnimGif->Element(1), eerste.copy(2, 1, 3, 2)), "");
+}
+
+// A 256-grey picture whose compressed data holds 00 21 F9 at data byte 9: a
+// clear code (100000000) followed by the codes 144 and 62 packs into exactly
+// those bytes when the clear starts on a byte boundary (code 8).
+GifBeschrijving markerInData() {
+    GifBeschrijving gif;
+    gif.breedte = 8;
+    gif.hoogte = 3;
+    for (int i = 0; i < 256; ++i) {
+        gif.kleuren.push_back(QColor(i, i, i));
+    }
+    GifFrame f{0, 0, 8, 3, 10, {}};
+    f.codes = {256, 1, 2, 3, 4, 5, 6, 7, 256, 144, 62};
+    for (int p = 11; p < 24 + 2; ++p) {
+        f.codes.push_back(p);
+    }
+    f.codes.push_back(257);
+    gif.frames.push_back(f);
+    return gif;
+}
+
+TEST_F(AnimGif, MarkerInsideImageDataCutsTheFrame) {
+    const QByteArray bytes = BouwGif(markerInData());
+    ASSERT_EQ(bytes.count(QByteArray("\x00\x21\xF9", 3)), 2);
+    QImage heel;
+    ASSERT_TRUE(heel.loadFromData(bytes, "GIF")); // a valid picture as a whole
+    ASSERT_EQ(qGray(heel.pixel(7, 0)), 144);
+    LaatsteFrame = 77;
+    EXPECT_FALSE(LaadAnimGif(Schrijf("data.gif", bytes), *imgAnimGif));
+    // Frame 1 ends at the marker: its first seven pixels, then background.
+    const QImage eerste = element0->Picture().toImage();
+    EXPECT_EQ(qGray(eerste.pixel(6, 0)), 7);
+    EXPECT_EQ(qGray(eerste.pixel(7, 0)), 0);
+    // The rest of the data, read as a frame of its own, does not decode.
+    EXPECT_EQ(Berichten(), QStringList{"Error No. 481 when reading file"});
+    EXPECT_EQ(imgAnimGif->Count(), 2);
+    EXPECT_EQ(LaatsteFrame, 77);
+}
+
+TEST_F(AnimGif, PieceTooShortEndsWithAnErrorAndKeepsEarlierFrames) {
+    // Two extensions in a row: the piece between them has 8 bytes, too few
+    // for the offset a second frame needs.
+    QByteArray bytes = BouwGif(VoorbeeldGif({10, 20}));
+    const qsizetype tweede = bytes.lastIndexOf(QByteArray("\x00\x21\xF9", 3));
+    bytes.insert(tweede + 1, QByteArray("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8));
+    LaatsteFrame = 77;
+    EXPECT_FALSE(LaadAnimGif(Schrijf("dubbel.gif", bytes), *imgAnimGif));
+    EXPECT_EQ(Berichten(), QStringList{"Error No. 5 when reading file"});
+    EXPECT_EQ(imgAnimGif->Count(), 1);
+    EXPECT_EQ(verschil(element0, 0), "");
+    EXPECT_EQ(LaatsteFrame, 77);
+}
+
+TEST_F(AnimGif, FirstPieceNeedsOnlyItsDelay) {
+    const QByteArray gif = BouwGif(VoorbeeldGif({10}));
+    const QByteArray kop = gif.left(gif.indexOf(QByteArray("\x00\x21\xF9", 3)) + 2);
+    // The file's last two bytes are never part of a piece: this piece has
+    // four bytes, one too few for the delay.
+    LaatsteFrame = 77;
+    EXPECT_FALSE(LaadAnimGif(Schrijf("vier.gif", kop + QByteArray("\xF9\x04\x00\x0A\x00\x3B", 6)),
+                             *imgAnimGif));
+    // A five-byte piece: the delay is read, then the frame does not decode.
+    EXPECT_FALSE(LaadAnimGif(
+        Schrijf("vijf.gif", kop + QByteArray("\xF9\x04\x00\x0A\x00\x00\x3B", 7)), *imgAnimGif));
+    EXPECT_EQ(element0->Tag, 100);
+    EXPECT_EQ(Berichten(),
+              (QStringList{"Error No. 5 when reading file", "Error No. 481 when reading file"}));
+    EXPECT_EQ(LaatsteFrame, 77);
+}
+
+TEST_F(AnimGif, PendingEventsRunBetweenFrames) {
+    int elementenTijdensEvent = -1;
+    QMetaObject::invokeMethod(
+        menu.get(), [&] { elementenTijdensEvent = imgAnimGif->Count(); }, Qt::QueuedConnection);
+    ASSERT_TRUE(LaadAnimGif(Schrijf("drie.gif", BouwGif(VoorbeeldGif({10, 20, 30}))), *imgAnimGif));
+    // It ran inside the call, after the first frame was loaded.
+    EXPECT_EQ(elementenTijdensEvent, 1);
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "MenuAnimatie.h"
+#include "AnimFixture.h"
+#include "AnimGif.h"
+#include "DataPad.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class MenuAnimatieTest : public AnimFixture {
+protected:
+    void SetUp() override {
+        AnimFixture::SetUp();
+        ZetDataRoot(map.path());
+        QDir(map.path()).mkpath("Beeld");
+        txtAnimGif = new QLineEdit(menu.get());
+        txtAnimGif->setObjectName("txtAnimGif");
+        txtAnimGif->hide();
+        animatie = new MenuAnimatie(menu.get(), imgAnimGif.get(), txtAnimGif);
+    }
+
+    void TearDown() override {
+        ZetDataRoot(QString());
+        AnimFixture::TearDown();
+    }
+
+    void StartMet(const std::vector<int>& vertragingen) {
+        Schrijf("Beeld/kogels.gif", BouwGif(VoorbeeldGif(vertragingen)));
+        animatie->Start();
+    }
+
+    QTimer* tmrAnimGif() const { return menu->findChild<QTimer*>("tmrAnimGif"); }
+
+    // The element shown, after checking that it is the only one.
+    int Getoond() const {
+        EXPECT_EQ(Zichtbaar(), 1);
+        for (int i = 0; i < imgAnimGif->Count(); ++i) {
+            if (!imgAnimGif->Element(i)->isHidden()) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // The timer's interval, 0 when it does not run.
+    int Interval() const { return tmrAnimGif()->isActive() ? tmrAnimGif()->interval() : 0; }
+
+    QLineEdit* txtAnimGif = nullptr;
+    MenuAnimatie* animatie = nullptr;
+};
+
+TEST_F(MenuAnimatieTest, StartLoadsKogelsAndRunsTheFirstFrame) {
+    StartMet({10, 20, 30});
+    EXPECT_EQ(txtAnimGif->text(), DataPad("Beeld", "kogels.gif"));
+    EXPECT_TRUE(Berichten().isEmpty());
+    ASSERT_NE(tmrAnimGif(), nullptr);
+    EXPECT_EQ(imgAnimGif->Count(), 3);
+    EXPECT_EQ(animatie->HuidigFrame(), 0);
+    EXPECT_EQ(Getoond(), 0);
+    EXPECT_EQ(Interval(), 100);
+}
+
+TEST_F(MenuAnimatieTest, EachFrameStaysForItsOwnTimeThenTheLoopStartsAgain) {
+    StartMet({10, 20, 30});
+    const struct {
+        int element;
+        int interval;
+    } stappen[] = {{1, 200}, {2, 300}, {0, 100}, {1, 200}, {2, 300}, {0, 100}};
+    for (const auto& s : stappen) {
+        animatie->tmrAnimGif_Timer();
+        EXPECT_EQ(animatie->HuidigFrame(), s.element);
+        EXPECT_EQ(Getoond(), s.element);
+        EXPECT_EQ(Interval(), s.interval);
+    }
+}
+
+TEST_F(MenuAnimatieTest, TheTimerItselfDrivesTheFrames) {
+    menu->show();
+    StartMet({1, 1, 1});
+    QList<int> gezien;
+    QObject::connect(tmrAnimGif(), &QTimer::timeout, menu.get(),
+                     [&] { gezien << animatie->HuidigFrame(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gezien.size() >= 4; }, 2000));
+    EXPECT_EQ(gezien.mid(0, 4), (QList<int>{1, 2, 0, 1}));
+}
+
+TEST_F(MenuAnimatieTest, OneFrameStandsStill) {
+    StartMet({10});
+    EXPECT_EQ(LaatsteFrame, 0);
+    for (int tik = 0; tik < 3; ++tik) {
+        animatie->tmrAnimGif_Timer();
+        EXPECT_EQ(animatie->HuidigFrame(), 0);
+        EXPECT_EQ(Getoond(), 0);
+        EXPECT_EQ(Interval(), 100);
+    }
+}
+
+TEST_F(MenuAnimatieTest, ADelayOfZeroStopsOnThatFrame) {
+    StartMet({10, 0, 30});
+    animatie->tmrAnimGif_Timer();
+    EXPECT_EQ(Getoond(), 1);
+    EXPECT_FALSE(tmrAnimGif()->isActive());
+}
+
+TEST_F(MenuAnimatieTest, AFirstFrameWithDelayZeroNeverStarts) {
+    StartMet({0, 20});
+    EXPECT_EQ(Getoond(), 0);
+    EXPECT_FALSE(tmrAnimGif()->isActive());
+}
+
+TEST_F(MenuAnimatieTest, DisplayTimesAboveSixtyFiveSecondsAreKept) {
+    StartMet({10, 7000});
+    animatie->tmrAnimGif_Timer();
+    EXPECT_EQ(Interval(), 70000);
+}
+
+TEST_F(MenuAnimatieTest, MissingKogelsShowsItsMessageAndLeavesTheMenuStill) {
+    animatie->Start();
+    const QString pad = DataPad("Beeld", "kogels.gif");
+    EXPECT_EQ(txtAnimGif->text(), pad);
+    EXPECT_EQ(Berichten(), QStringList{"File " + pad + " not found"});
+    EXPECT_FALSE(tmrAnimGif()->isActive());
+    EXPECT_EQ(animatie->HuidigFrame(), 0);
+    EXPECT_EQ(imgAnimGif->Count(), 1);
+    EXPECT_FALSE(element0->isHidden());
+}
+
+TEST_F(MenuAnimatieTest, ADamagedPictureLeavesTheFramesLoadedSoFarHidden) {
+    // The third extension follows the second directly: frame 2 loads, then
+    // the piece too short for an offset ends the load.
+    QByteArray bytes = BouwGif(VoorbeeldGif({10, 20, 30}));
+    const qsizetype derde = bytes.lastIndexOf(QByteArray("\x00\x21\xF9", 3));
+    bytes.insert(derde + 1, QByteArray("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8));
+    Schrijf("Beeld/kogels.gif", bytes);
+    animatie->Start();
+    EXPECT_EQ(Berichten(), QStringList{"Error No. 5 when reading file"});
+    EXPECT_EQ(imgAnimGif->Count(), 2);
+    EXPECT_EQ(Getoond(), 0);
+    EXPECT_FALSE(tmrAnimGif()->isActive());
+}
+
+TEST(KogelsGif, TheDeliveredAnimationSplitsIntoAllItsFrames) {
+    QFile f(QStringLiteral(KLOPSEL_SOURCE_DIR "/install/Beeld/kogels.gif"));
+    if (!f.open(QIODevice::ReadOnly)) {
+        GTEST_SKIP() << "install/Beeld/kogels.gif is not there yet";
+    }
+    const QByteArray inhoud = f.readAll();
+    ScriptDialogen& dialogen = ZetScriptDialogen();
+    QWidget menu;
+    BeeldReeks frames(
+        new Plaatje(&menu, "imgAnimGif(0)", Twips::rect(9480, 6600, 2100, 1395), true));
+    EXPECT_TRUE(LaadAnimGif(f.fileName(), frames));
+    EXPECT_TRUE(dialogen.berichten.empty());
+    EXPECT_EQ(frames.Count(), inhoud.count(QByteArray("\x00\x21\xF9", 3)));
+    for (int i = 0; i < frames.Count(); ++i) {
+        EXPECT_FALSE(frames.Element(i)->Picture().isNull()) << i;
+    }
+    ZetDialogen(nullptr);
+}
+
+} // namespace

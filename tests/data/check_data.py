@@ -1,0 +1,377 @@
+#!/usr/bin/env python3
+"""Checks the data delivered beside the program.
+
+Each group (pictures, sounds, tunes, texts) checks that its files are there,
+are of the right kind and are whole, and, for sounds and tunes, that they
+really sound: the WAV samples and the tunes rendered through the General MIDI
+SoundFont must be audible and must not clip. Every problem is reported, not
+just the first; the exit status is 1 when there was any.
+"""
+
+import argparse
+import array
+import math
+import operator
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import wave
+
+PICTURES_GIF = ["trommelaar.gif", "kogels.gif"]
+PHOTOS = ["bergmeer.jpg", "bos.jpg", "eiland.jpg", "herfst.jpg",
+          "kasteel.jpg", "weg.jpg", "winter.jpg", "woestijn.jpg"]
+SOUNDS = ["goed.wav", "fout.wav"]
+TUNES = ["cooleys.mid", "wilucome.mid", "ballet.mid", "highreel.mid",
+         "furelise2.mid", "duits.mid", "singingrain.mid", "pipeswed.mid"]
+
+MAX_SOUND_SECONDS = 1.5
+TUNE_SECONDS = (40.0, 120.0)
+# SDL_mixer scales FluidSynth's gain with the music volume, far above
+# FluidSynth's own default of 0.2; rendering at 1.2 leaves a margin over
+# full volume, so a tune that clips here could clip in the program.
+PLAYBACK_GAIN = "1.2"
+RENDER_RATE = "22050"
+SILENCE_RMS = 0.003      # a stretch quieter than this is taken as silence
+AUDIBLE_RMS = 0.01       # a whole sound must average at least this
+CLIP_LEVEL = 32600       # 16-bit samples at or above this count as clipped
+WINDOW_SECONDS = 10.0
+
+
+class Report:
+    def __init__(self):
+        self.problems = []
+
+    def fail(self, name, text):
+        self.problems.append(f"{name}: {text}")
+
+    def finish(self, group, checked):
+        for p in self.problems:
+            print(f"FAIL {p}")
+        print(f"{group}: checked {checked} files, {len(self.problems)} problems")
+        return 1 if self.problems else 0
+
+
+def read(path, report, name):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except OSError as e:
+        report.fail(name, f"cannot be read ({e.strerror})")
+        return None
+
+
+# ---------------------------------------------------------------- pictures
+
+def check_pictures(root, report):
+    beeld = os.path.join(root, "Beeld")
+    for name in PICTURES_GIF:
+        data = read(os.path.join(beeld, name), report, name)
+        if data is None:
+            continue
+        if not data.startswith(b"GIF89a"):
+            report.fail(name, "is not a GIF89a file")
+            continue
+        width, height = struct.unpack("<HH", data[6:10])
+        if width == 0 or height == 0:
+            report.fail(name, f"has an empty logical screen {width}x{height}")
+        # A GIF ends with the trailer byte; without it the file was cut short.
+        if not data.rstrip(b"\0").endswith(b";"):
+            report.fail(name, "has no GIF trailer: the file is truncated")
+    for name in PHOTOS:
+        data = read(os.path.join(beeld, name), report, name)
+        if data is None:
+            continue
+        if not data.startswith(b"\xff\xd8\xff"):
+            report.fail(name, "is not a JPEG file")
+            continue
+        if len(data) < 2048:
+            report.fail(name, f"is only {len(data)} bytes: too small for a photo")
+        if not data.rstrip(b"\0").endswith(b"\xff\xd9"):
+            report.fail(name, "has no end-of-image marker: the file is truncated")
+    return len(PICTURES_GIF) + len(PHOTOS)
+
+
+# ---------------------------------------------------------------- audio
+
+def to_samples(frames, sampwidth):
+    """Little-endian 16-bit PCM bytes as an array of samples."""
+    if sampwidth != 2:
+        raise ValueError("not 16-bit")
+    samples = array.array("h")
+    samples.frombytes(frames[: len(frames) - len(frames) % 2])
+    if sys.byteorder == "big":
+        samples.byteswap()
+    return samples
+
+
+def energy(samples):
+    return sum(map(operator.mul, samples, samples))
+
+
+def check_audible(name, samples, rate, channels, seconds, report):
+    """The audio must be heard and must not clip, and no whole window of it
+    before `seconds` may be silent (a tune whose melody drops out)."""
+    if not samples:
+        report.fail(name, "has no samples")
+        return
+    peak = max(max(samples), -min(samples))
+    step = int(WINDOW_SECONDS * rate) * channels
+    energies = [energy(samples[i:i + step]) for i in range(0, len(samples), step)]
+    overall = math.sqrt(sum(energies) / len(samples)) / 32768.0
+    if overall < AUDIBLE_RMS:
+        report.fail(name, f"is too quiet: RMS {overall:.4f} < {AUDIBLE_RMS}")
+    if peak >= CLIP_LEVEL:
+        clipped = sum(1 for s in samples if s >= CLIP_LEVEL or s <= -CLIP_LEVEL)
+        report.fail(name, f"clips: {clipped} samples at full scale")
+    end = min(len(samples), int(seconds * rate) * channels)
+    for window, window_energy in enumerate(energies):
+        if (window + 1) * step > end:
+            break
+        if math.sqrt(window_energy / step) / 32768.0 < SILENCE_RMS:
+            at = window * WINDOW_SECONDS
+            report.fail(name, f"is silent from {at:.0f} s to {at + WINDOW_SECONDS:.0f} s")
+    print(f"{name}: {len(samples) / channels / rate:.2f} s, RMS {overall:.4f}, peak {peak}")
+
+
+def wav_chunks(data):
+    """Chunks of a RIFF/WAVE image as {id: body}; raises ValueError if malformed."""
+    if len(data) < 12 or data[:4] != b"RIFF" or data[8:12] != b"WAVE":
+        raise ValueError("is not a RIFF/WAVE file")
+    declared = struct.unpack("<I", data[4:8])[0] + 8
+    if declared != len(data):
+        raise ValueError(f"RIFF header says {declared} bytes, the file has {len(data)}")
+    chunks, pos = {}, 12
+    while pos + 8 <= len(data):
+        cid, size = data[pos:pos + 4], struct.unpack("<I", data[pos + 4:pos + 8])[0]
+        if pos + 8 + size > len(data):
+            raise ValueError(f"chunk {cid!r} runs past the end of the file")
+        chunks.setdefault(cid, data[pos + 8:pos + 8 + size])
+        pos += 8 + size + (size & 1)
+    return chunks
+
+
+def check_sounds(root, report):
+    for name in SOUNDS:
+        path = os.path.join(root, "Geluid", name)
+        data = read(path, report, name)
+        if data is None:
+            continue
+        try:
+            chunks = wav_chunks(data)
+        except ValueError as e:
+            report.fail(name, str(e))
+            continue
+        fmt = chunks.get(b"fmt ")
+        if fmt is None or b"data" not in chunks:
+            report.fail(name, "lacks its fmt or data chunk")
+            continue
+        tag, channels, rate, _, _, bits = struct.unpack("<HHIIHH", fmt[:16])
+        if tag != 1 or bits != 16:
+            report.fail(name, f"is not 16-bit PCM (format {tag}, {bits} bits)")
+            continue
+        if channels not in (1, 2) or rate not in (22050, 44100):
+            report.fail(name, f"has {channels} channels at {rate} Hz")
+            continue
+        seconds = len(chunks[b"data"]) / (channels * 2 * rate)
+        if seconds >= MAX_SOUND_SECONDS:
+            report.fail(name, f"lasts {seconds:.2f} s, not under {MAX_SOUND_SECONDS} s")
+        # The program trims space bytes from both ends of a sound image; a
+        # file ending in 0x20 would lose the end of its samples.
+        if data[-1:] == b" ":
+            report.fail(name, "ends in byte 0x20, which the program trims off")
+        samples = to_samples(chunks[b"data"], 2)
+        check_audible(name, samples, rate, channels, 0.0, report)
+    return len(SOUNDS)
+
+
+# ---------------------------------------------------------------- tunes
+
+def read_varlen(data, pos):
+    value = 0
+    while True:
+        byte = data[pos]
+        pos += 1
+        value = (value << 7) | (byte & 0x7F)
+        if not byte & 0x80:
+            return value, pos
+
+
+def midi_summary(data):
+    """Number of notes and playing time in seconds of a Standard MIDI file."""
+    if data[:4] != b"MThd" or len(data) < 14:
+        raise ValueError("is not a Standard MIDI file (no MThd)")
+    hlen, fmt, ntracks, division = struct.unpack(">IHHH", data[4:14])
+    if fmt not in (0, 1) or ntracks == 0 or division & 0x8000 or division == 0:
+        raise ValueError(f"has format {fmt}, {ntracks} tracks, division {division:#x}")
+    pos, notes, last_tick, tempos = 8 + hlen, 0, 0, []
+    for track in range(ntracks):
+        if data[pos:pos + 4] != b"MTrk":
+            raise ValueError(f"track {track + 1} is missing or damaged")
+        end = pos + 8 + struct.unpack(">I", data[pos + 4:pos + 8])[0]
+        if end > len(data):
+            raise ValueError(f"track {track + 1} runs past the end of the file")
+        pos, tick, status = pos + 8, 0, 0
+        while pos < end:
+            delta, pos = read_varlen(data, pos)
+            tick += delta
+            if data[pos] == 0xFF:
+                kind = data[pos + 1]
+                length, pos = read_varlen(data, pos + 2)
+                if kind == 0x51:
+                    tempos.append((tick, int.from_bytes(data[pos:pos + 3], "big")))
+                pos += length
+                continue
+            if data[pos] in (0xF0, 0xF7):
+                length, pos = read_varlen(data, pos + 1)
+                pos += length
+                continue
+            if data[pos] & 0x80:
+                status = data[pos]
+                pos += 1
+            kind = status & 0xF0
+            if kind == 0x90 and data[pos + 1] > 0:
+                notes += 1
+            pos += 1 if kind in (0xC0, 0xD0) else 2
+        last_tick = max(last_tick, tick)
+        pos = end
+    seconds, at, tempo = 0.0, 0, 500000
+    for tick, new_tempo in sorted(tempos) + [(last_tick, None)]:
+        tick = min(tick, last_tick)
+        seconds += (tick - at) * tempo / division / 1e6
+        at = tick
+        tempo = new_tempo if new_tempo is not None else tempo
+    return notes, seconds
+
+
+def render(midi_path, soundfont, wav_path):
+    subprocess.run(
+        ["fluidsynth", "-n", "-i", "-q", "-F", wav_path, "-r", RENDER_RATE,
+         "-g", PLAYBACK_GAIN, soundfont, midi_path],
+        check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        stderr=subprocess.PIPE, timeout=300)
+
+
+def check_tunes(root, soundfont, report):
+    if not os.path.isfile(soundfont):
+        report.fail("SoundFont", f"{soundfont} is missing (package timgm6mb-soundfont)")
+        return 0
+    with tempfile.TemporaryDirectory() as tmp:
+        for name in TUNES:
+            path = os.path.join(root, "Geluid", name)
+            data = read(path, report, name)
+            if data is None:
+                continue
+            try:
+                notes, seconds = midi_summary(data)
+            except (ValueError, IndexError, struct.error) as e:
+                report.fail(name, str(e) if isinstance(e, ValueError) else "is damaged")
+                continue
+            if notes < 100:
+                report.fail(name, f"has only {notes} notes")
+            low, high = TUNE_SECONDS
+            if not low <= seconds <= high:
+                report.fail(name, f"plays {seconds:.1f} s, want {low:.0f} to {high:.0f} s")
+            wav_path = os.path.join(tmp, name + ".wav")
+            try:
+                render(path, soundfont, wav_path)
+                with wave.open(wav_path, "rb") as w:
+                    frames = w.readframes(w.getnframes())
+                    samples = to_samples(frames, w.getsampwidth())
+                    rate, channels = w.getframerate(), w.getnchannels()
+            except FileNotFoundError:
+                report.fail(name, "cannot be rendered: fluidsynth is not installed")
+                continue
+            except (subprocess.SubprocessError, OSError, EOFError, wave.Error, ValueError) as e:
+                report.fail(name, f"cannot be rendered ({e})")
+                continue
+            print(f"{name}: {notes} notes, {seconds:.1f} s of music")
+            check_audible(name, samples, rate, channels, seconds, report)
+    return len(TUNES)
+
+
+# ---------------------------------------------------------------- texts
+
+def text_lines(name, data, report):
+    """The lines of a text whose every line must end in CR LF."""
+    if not data:
+        report.fail(name, "is empty")
+        return []
+    end = b"\r\n"
+    if end not in data:
+        report.fail(name, "has no CR LF line ends")
+        end = b"\n"
+    elif not data.endswith(end):
+        report.fail(name, "does not end with CR LF")
+    lines = data.split(end)
+    if data.endswith(end):
+        lines.pop()
+    for number, line in enumerate(lines, 1):
+        if b"\r" in line or b"\n" in line:
+            report.fail(name, f"line {number} has a bare CR or LF")
+    return lines
+
+
+def check_texts(root, resources, report):
+    name = "Help.txt"
+    data = read(os.path.join(root, "Data", name), report, name)
+    if data is not None:
+        if data.startswith(b"\xef\xbb\xbf"):
+            report.fail(name, "starts with a byte-order mark")
+        lines = text_lines(name, data, report)
+        if not 40 <= len(lines) <= 80:
+            report.fail(name, f"has {len(lines)} lines, want 40 to 80")
+        for number, line in enumerate(lines, 1):
+            if any(b < 0x20 or b > 0x7E for b in line):
+                report.fail(name, f"line {number} is not plain printable ASCII")
+            if len(line) > 48:
+                report.fail(name, f"line {number} has {len(line)} characters, at most 48 fit")
+
+    name = "scores1.dat"
+    data = read(os.path.join(root, "Data", name), report, name)
+    if data is not None and data != b'"",0,0\r\n' * 10:
+        report.fail(name, 'is not ten empty records ("",0,0 and CR LF)')
+
+    name = "overeenkomst.txt"
+    data = read(os.path.join(resources, name), report, name)
+    if data is not None:
+        try:
+            text = data.decode("utf-8")
+        except UnicodeDecodeError as e:
+            report.fail(name, f"is not UTF-8 ({e.reason} at byte {e.start})")
+            text = data.decode("utf-8", errors="replace")
+        lines = text_lines(name, data, report)
+        if len(lines) != 50:
+            report.fail(name, f"has {len(lines)} lines, want 50")
+        if not 4500 <= len(text) <= 6000:
+            report.fail(name, f"has {len(text)} characters, want about 5200")
+        for needed in ("MOLVEX", "info@molvex.example", "https://www.molvex.example"):
+            if needed not in text:
+                report.fail(name, f"does not name {needed}")
+    return 3
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("group", choices=["pictures", "sounds", "tunes", "texts"])
+    parser.add_argument("--install", required=True, help="folder holding Data, Geluid, Beeld")
+    parser.add_argument("--resources", help="folder holding overeenkomst.txt (texts)")
+    parser.add_argument("--soundfont", default="/usr/share/sounds/sf2/TimGM6mb.sf2")
+    args = parser.parse_args()
+    report = Report()
+    if args.group == "pictures":
+        checked = check_pictures(args.install, report)
+    elif args.group == "sounds":
+        checked = check_sounds(args.install, report)
+    elif args.group == "tunes":
+        checked = check_tunes(args.install, args.soundfont, report)
+    else:
+        if not args.resources:
+            parser.error("texts needs --resources")
+        checked = check_texts(args.install, args.resources, report)
+    return report.finish(args.group, checked)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

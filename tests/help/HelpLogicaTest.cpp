@@ -1,0 +1,140 @@
+#include "HelpLogica.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Help;
+
+namespace {
+const QString Fixtures = QStringLiteral(KLOPSEL_FIXTURES);
+
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+} // namespace
+
+TEST(HelpKleur, GrenzenEnAfronding) {
+    struct Geval {
+        double y;
+        Kleur kleur;
+    };
+    const Geval gevallen[] = {
+        {1000, Wit},
+        {245, Wit},
+        // 255 * 244 / 235 is above 255 and capped: white through the formula too.
+        {244, {255, 255, 255}},
+        {230, {250, 250, 255}},
+        {235, {255, 255, 255}},
+        {117.5, {128, 128, 255}}, // 127.5 rounds up to the even 128
+        {70.5, {76, 76, 255}},    // 76.5 rounds down to the even 76
+        {31, {34, 34, 255}},
+        {30.5, {33, 33, 255}},
+        {30, Zwart},
+        {0, Zwart},
+        {-26, Zwart},
+    };
+    for (const Geval& g : gevallen) {
+        const Kleur k = KleurVoorHoogte(g.y);
+        EXPECT_EQ(k, g.kleur) << "y = " << g.y << ": " << k.rood << "," << k.groen << ","
+                              << k.blauw;
+    }
+}
+
+TEST(HelpPlaats, RegelTopEnCentrering) {
+    EXPECT_DOUBLE_EQ(RegelTop(1, 277, 1.0), 295);
+    EXPECT_DOUBLE_EQ(RegelTop(3, 0, 1.0), 54);
+    EXPECT_DOUBLE_EQ(RegelTop(2, -40, 1.0), -4);
+    // The pitch scales with the layout, the offset is already in screen pixels.
+    EXPECT_DOUBLE_EQ(RegelTop(2, 10, 2.0), 82);
+    EXPECT_DOUBLE_EQ(RegelTop(1, 0, 1.5), 27);
+
+    EXPECT_DOUBLE_EQ(CentreerX(557, 100), 228.5);
+    // A line wider than the surface starts left of it and is clipped on both sides.
+    EXPECT_DOUBLE_EQ(CentreerX(557, 800), -121.5);
+}
+
+TEST(HelpPlaats, HerstartAlleenAlsLaatsteZwarteRegelBovenUit) {
+    struct Geval {
+        Kleur kleur;
+        double y;
+        int i;
+        int aantal;
+        bool herstart;
+    };
+    const Geval gevallen[] = {
+        {Zwart, -26, 5, 5, true},          {Zwart, -25.5, 5, 5, true}, {Zwart, -25, 5, 5, false},
+        {Zwart, -26, 4, 5, false},         {Zwart, -500, 1, 1, true},  {Wit, -26, 5, 5, false},
+        {{34, 34, 255}, -26, 5, 5, false},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(MoetHerstarten(g.kleur, g.y, g.i, g.aantal), g.herstart)
+            << "y = " << g.y << ", i = " << g.i << " of " << g.aantal;
+    }
+}
+
+TEST(HelpBestand, LeestRegelsInBeideCoderingenEnRegeleinden) {
+    const QStringList regels = LeesHelpBestand(Fixtures + "/gemengd.txt");
+    const QStringList verwacht{"Eerste regel", QString::fromUtf8("Gr\u00e9\u00e9t uit 1252"),
+                               QString::fromUtf8("\u00e9\u00e9n in UTF-8"), "zonder einde"};
+    EXPECT_EQ(regels, verwacht);
+    EXPECT_EQ(LeesHelpBestand(Fixtures + "/drie/Data/Help.txt"),
+              (QStringList{"Klankgroepen", "", "Tik het woord"}));
+}
+
+TEST(HelpBestand, OntbrekendOnleesbaarOfLeegGeeftDeMelding) {
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    ASSERT_TRUE(QDir(map.path()).mkdir("map.txt"));
+    const QString paden[] = {map.filePath("bestaat-niet.txt"), map.filePath("map.txt"),
+                             Fixtures + "/leeg/Data/Help.txt"};
+    for (const QString& pad : paden) {
+        EXPECT_TRUE(LeesHelpBestand(pad).isEmpty()) << pad.toStdString();
+        EXPECT_EQ(TeTonenRegels(LeesHelpBestand(pad)), QStringList{GeenUitleg})
+            << pad.toStdString();
+    }
+    // A file of one empty line is a text, not a missing one: it keeps its slot.
+    EXPECT_EQ(TeTonenRegels({""}), QStringList{""});
+}
+
+TEST(HelpBestand, HoudtDeEerste3000RegelsVanEenLangerBestand) {
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    QByteArray inhoud;
+    for (int n = 1; n <= MaxRegels + 5; ++n) {
+        inhoud += "regel " + QByteArray::number(n) + "\r\n";
+    }
+    Schrijf(map.filePath("Help.txt"), inhoud);
+    const QStringList regels = LeesHelpBestand(map.filePath("Help.txt"));
+    ASSERT_EQ(regels.size(), MaxRegels);
+    EXPECT_EQ(regels.first(), "regel 1");
+    EXPECT_EQ(regels.last(), "regel 3000");
+}
+
+TEST(HelpVerloop, VanBlauwNaarZwartZonderSprongen) {
+    // The background at factor 1 (277 rows, 15 twips a pixel) and at factor 2.
+    const struct {
+        int rijen;
+        double twipsPerPixel;
+    } maten[] = {{277, 15.0}, {554, 7.5}, {100, 15.0}};
+    for (const auto& m : maten) {
+        const std::vector<int> blauw = VerloopBlauw(m.rijen, m.twipsPerPixel);
+        ASSERT_EQ(static_cast<int>(blauw.size()), m.rijen);
+        // No row is more than one rounding step darker than an even share.
+        const double sprong = 255.0 / m.rijen + 1.0;
+        EXPECT_GE(blauw.front(), 255 - sprong);
+        EXPECT_EQ(blauw.back(), 0);
+        for (int r = 1; r < m.rijen; ++r) {
+            EXPECT_LE(blauw[r], blauw[r - 1]) << "row " << r;
+            EXPECT_LE(blauw[r - 1] - blauw[r], sprong) << "row " << r;
+        }
+        // Halfway down the intensity is halfway: the bands fall in equal steps.
+        const int midden = m.rijen / 2;
+        const double verwacht = 255.0 * (1.0 - (midden + 1.0) / m.rijen);
+        EXPECT_NEAR(blauw[midden], verwacht, 1.5) << m.rijen << " rows";
+    }
+    EXPECT_TRUE(VerloopBlauw(0, 15.0).empty());
+}

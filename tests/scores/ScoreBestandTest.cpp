@@ -1,0 +1,248 @@
+#include "ScoreBestand.h"
+#include "Tabellen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// Byte strings that may hold NUL bytes.
+template <std::size_t N> QByteArray Bytes(const char (&s)[N]) {
+    return QByteArray(s, N - 1);
+}
+
+const QByteArray LegeRecords(int n) {
+    return QByteArray("\"\",0,0\r\n").repeated(n);
+}
+
+QByteArray Lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+TEST(ScoreRecord, HetVoorbeeldIsZestienTekensEnDanCrLf) {
+    const QString record = ScoreRecord({"vriendje", 120, 1});
+    EXPECT_EQ(record, "\"vriendje\",120,1");
+    EXPECT_EQ(record.size(), 16);
+    EXPECT_TRUE(ScoreTekst(Tabel({{"vriendje", 120, 1}})).startsWith(record.toUtf8() + "\r\n"));
+}
+
+TEST(ScoreTekst, AltijdTienRecordsByteVoorByteInUtf8) {
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    const ScoreTabel t = Tabel({{"vriendje", 120, 1}, {"Zoë, de tweede", 40.5, 2}, {"", 0, 0}});
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(ScoreTekst(t), "\"vriendje\",120,1\r\n"
+                             "\"Zo\xc3\xab, de tweede\",40.5,2\r\n" +
+                                 LegeRecords(8));
+    EXPECT_EQ(ScoreTekst(ScoreTabel{}), LegeRecords(10));
+}
+
+TEST(ScoreTekst, EenNaamKanGeenRijVervalsen) {
+    // Quotes and line breaks in a name would end the name early and start a forged row.
+    const QString naam = "x\",999,1\r\n\"Hacker\nen\r\"zo";
+    const QByteArray tekst = ScoreTekst(Tabel({{naam, 12, 1}, {"Bram", 5, 2}}));
+    EXPECT_EQ(tekst.count("\r\n"), 10);
+    EXPECT_EQ(tekst.count('\n'), 10);
+    ScoreTabel terug;
+    EXPECT_EQ(LeesScoreTekst(tekst, terug), 10);
+    EXPECT_EQ(terug, Tabel({{"x',999,1  'Hacker en 'zo", 12, 1}, {"Bram", 5, 2}}));
+}
+
+TEST(ScoreTekst, HeenEnTerugBlijftElkeRijGelijk) {
+    ScoreTabel t;
+    for (int i = 0; i < 10; ++i) {
+        t[i] = ScoreRij{QString("Naam, met komma %1 é ß 😀").arg(i), 1000.0 - i * 7.5, 1.0 + i % 2};
+    }
+    ScoreTabel terug;
+    EXPECT_EQ(LeesScoreTekst(ScoreTekst(t), terug), 10);
+    EXPECT_EQ(terug, t);
+}
+
+struct SlechtBestand {
+    const char* wat;
+    QByteArray inhoud;
+    int aantal;
+    ScoreTabel verwacht;
+};
+
+const ScoreRij Oud{"oud", 1, 1};
+
+// Rows 1..n as given, the rest still holding what they held before reading.
+ScoreTabel MetOud(std::initializer_list<ScoreRij> rijen) {
+    ScoreTabel t;
+    t.fill(Oud);
+    int i = 0;
+    for (const ScoreRij& r : rijen) {
+        t[i++] = r;
+    }
+    return t;
+}
+
+QByteArray ElfRecords() {
+    QByteArray b;
+    for (int i = 1; i <= 11; ++i) {
+        b += QString("\"r%1\",%2,1\r\n").arg(i).arg(100 - i).toUtf8();
+    }
+    return b;
+}
+
+ScoreTabel EersteTienVanElf() {
+    ScoreTabel t;
+    for (int i = 1; i <= 10; ++i) {
+        t[i - 1] = ScoreRij{QString("r%1").arg(i), 100.0 - i, 1};
+    }
+    return t;
+}
+
+const ScoreRij Anna{"Anna", 50, 1};
+const ScoreRij Bram{"Bram", 40, 2};
+const ScoreRij Leeg{};
+
+class SlechtBestandGeval : public ::testing::TestWithParam<SlechtBestand> {};
+
+TEST_P(SlechtBestandGeval, LeestWatLeesbaarIs) {
+    ScoreTabel t = MetOud({});
+    EXPECT_EQ(LeesScoreTekst(GetParam().inhoud, t), GetParam().aantal);
+    EXPECT_EQ(t, GetParam().verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, SlechtBestandGeval,
+    ::testing::Values(
+        SlechtBestand{"leeg", "", 0, MetOud({})},
+        SlechtBestand{"alleen regeleinden", "\r\n\n  \r\n", 0, MetOud({})},
+        SlechtBestand{"minder dan tien", "\"Anna\",50,1\r\n\"Bram\",40,2\r\n", 2,
+                      MetOud({Anna, Bram})},
+        SlechtBestand{"zonder laatste regeleinde", "\"Anna\",50,1\r\n\"Bram\",40,2", 2,
+                      MetOud({Anna, Bram})},
+        SlechtBestand{"afgebroken in de naam", "\"Anna\",50,1\r\n\"Br", 2, MetOud({Anna, Leeg})},
+        SlechtBestand{"afgebroken na de score", "\"Anna\",50,1\r\n\"Bram\",4", 2,
+                      MetOud({Anna, Leeg})},
+        SlechtBestand{"elf records", ElfRecords(), 10, EersteTienVanElf()},
+        SlechtBestand{"open aanhalingsteken", "\"Anna,50,1\r\n\"Bram\",40,2\r\n", 2,
+                      MetOud({Leeg, Bram})},
+        SlechtBestand{"onleesbaar getal", "\"Anna\",5x,1\r\n\"Bram\",40,2\r\n", 2,
+                      MetOud({Leeg, Bram})},
+        SlechtBestand{"te veel velden", "\"Anna\",50,1,7\r\n\"Bram\",40,2\r\n", 2,
+                      MetOud({Leeg, Bram})},
+        SlechtBestand{"leeg getalveld", "\"Anna\",,1\r\n\"Bram\",40,2\r\n", 2,
+                      MetOud({Leeg, Bram})},
+        SlechtBestand{"tekst na de naam", "\"Anna\"x,50,1\r\n", 1, MetOud({Leeg})},
+        SlechtBestand{"oneindig", "\"Anna\",inf,1\r\n\"Bram\",40,2\r\n", 2, MetOud({Leeg, Bram})},
+        SlechtBestand{"naam zonder aanhalingstekens", "Anna,50,1\r\n", 1, MetOud({Anna})},
+        SlechtBestand{"alleen LF en blanco's", "\"Anna\" , 50 , 1\n\n\"Bram\",40,2\n", 2,
+                      MetOud({Anna, Bram})},
+        SlechtBestand{"Windows-1252 naast UTF-8",
+                      "\"Jos\xe9\",30,1\r\n\"Zo\xc3\xab\",20,2\r\n\"\x80 \x93x\x94\",10,1\r\n", 3,
+                      MetOud({{"José", 30, 1}, {"Zoë", 20, 2}, {"€ “x”", 10, 1}})},
+        SlechtBestand{"ruis tussen records",
+                      Bytes("\"Anna\",50,1\r\n\x00\xff\xfe\x01\"\x02,\r\n\"Bram\",40,2\r\n"), 3,
+                      MetOud({Anna, Leeg, Bram})}),
+    [](const auto& info) {
+        QString naam = QString(info.param.wat);
+        naam.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+        return naam.toStdString();
+    });
+
+TEST(LeesScoreTekst, WillekeurigeBytesLatenTienRijenOverEnGoedeRecordsStaan) {
+    QRandomGenerator bron(20261217);
+    for (int ronde = 0; ronde < 200; ++ronde) {
+        QByteArray ruis(static_cast<qsizetype>(bron.bounded(1, 400)), '\0');
+        for (char& c : ruis) {
+            // Mostly the bytes that matter to the reader: quotes, commas, digits, line ends.
+            const char bijzonder[] = "\",\r\n0123456789.\xe9\xff";
+            c = bron.bounded(2) ? bijzonder[bron.bounded(static_cast<int>(sizeof bijzonder) - 1)]
+                                : static_cast<char>(bron.bounded(256));
+        }
+        ScoreTabel t;
+        const int n = LeesScoreTekst("\"Anna\",50,1\r\n" + ruis + "\r\n\"Bram\",40,2\r\n", t);
+        EXPECT_GE(n, 2);
+        EXPECT_LE(n, 10);
+        EXPECT_EQ(t[0], Anna) << ruis.toHex().toStdString();
+    }
+}
+
+class ScoreBestandOpSchijf : public ::testing::Test {
+protected:
+    QTemporaryDir map;
+    QString pad = map.filePath("Data/scores1.dat");
+};
+
+TEST_F(ScoreBestandOpSchijf, OntbrekendBestandOfMapLeestNiets) {
+    ScoreTabel t = MetOud({});
+    EXPECT_EQ(LeesScoreBestand(pad, t), 0);
+    EXPECT_EQ(LeesScoreBestand(map.filePath("geen/map/scores1.dat"), t), 0);
+    EXPECT_EQ(t, MetOud({}));
+}
+
+TEST_F(ScoreBestandOpSchijf, SchrijvenMaaktDeMapEnLeestTerug) {
+    const ScoreTabel t = Tabel({Anna, Bram});
+    ASSERT_TRUE(SchrijfScoreBestand(pad, t));
+    EXPECT_EQ(Lees(pad), ScoreTekst(t));
+    ScoreTabel terug = MetOud({});
+    EXPECT_EQ(LeesScoreBestand(pad, terug), 10);
+    EXPECT_EQ(terug, t);
+    // Only the score file is left behind, no temporary file beside it.
+    EXPECT_EQ(QDir(map.filePath("Data")).entryList(QDir::Files), QStringList{"scores1.dat"});
+}
+
+TEST_F(ScoreBestandOpSchijf, EenGrootBestandLeestDeEersteTienRecords) {
+    QByteArray inhoud = ElfRecords() + QByteArray(3 << 20, '\x01');
+    Schrijf(pad, inhoud);
+    ScoreTabel t;
+    EXPECT_EQ(LeesScoreBestand(pad, t), 10);
+    EXPECT_EQ(t, EersteTienVanElf());
+}
+
+TEST_F(ScoreBestandOpSchijf, HetOudeBestandWordtVervangenNietOverschreven) {
+    // A link to the old file keeps its content: the new file is written beside it
+    // and then put in its place, so no reader ever sees a half-written file.
+    Schrijf(pad, ScoreTekst(Tabel({Anna})));
+    const QString link = map.filePath("oud.dat");
+    ASSERT_EQ(::link(QFile::encodeName(pad).constData(), QFile::encodeName(link).constData()), 0);
+    ASSERT_TRUE(SchrijfScoreBestand(pad, Tabel({Bram})));
+    EXPECT_EQ(Lees(link), ScoreTekst(Tabel({Anna})));
+    EXPECT_EQ(Lees(pad), ScoreTekst(Tabel({Bram})));
+}
+
+TEST_F(ScoreBestandOpSchijf, MislukkenLaatHetOudeBestandHeel) {
+    Schrijf(pad, ScoreTekst(Tabel({Anna})));
+    const QString dataMap = map.filePath("Data");
+    QFile::setPermissions(dataMap, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFile proef(dataMap + "/proef"); proef.open(QIODevice::WriteOnly)) {
+        proef.remove();
+        QFile::setPermissions(dataMap, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+        GTEST_SKIP() << "this user may write into a read-only folder";
+    }
+    EXPECT_FALSE(SchrijfScoreBestand(pad, Tabel({Bram})));
+    QFile::setPermissions(dataMap,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(Lees(pad), ScoreTekst(Tabel({Anna})));
+}
+
+TEST_F(ScoreBestandOpSchijf, EenMapWaarEenBestandHoortMisluktZonderSchade) {
+    // A folder in the file's place cannot be replaced; writing reports failure.
+    QDir().mkpath(pad);
+    EXPECT_FALSE(SchrijfScoreBestand(pad, Tabel({Bram})));
+    EXPECT_TRUE(QFileInfo(pad).isDir());
+    ScoreTabel t = MetOud({});
+    EXPECT_EQ(LeesScoreBestand(pad, t), 0);
+    EXPECT_EQ(t, MetOud({}));
+}
+
+} // namespace

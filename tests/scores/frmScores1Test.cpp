@@ -1,0 +1,206 @@
+#include "frmScores1.h"
+#include "Algemeen.h"
+#include "DataPad.h"
+#include "ScoreBestand.h"
+#include "Scores.h"
+#include "Tabellen.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const ScoreRij Anna{"Anna", 50, 1};
+const ScoreRij Bram{"Bram", 40, 2};
+
+QStringList Regels(const QListWidget& lijst) {
+    QStringList regels;
+    for (int i = 0; i < lijst.count(); ++i) {
+        regels << lijst.item(i)->text();
+    }
+    return regels;
+}
+
+QStringList RegelsVan(const ScoreTabel& t) {
+    QStringList regels;
+    for (int i = 0; i < 10; ++i) {
+        regels << ScoreRegel(i + 1, t[i]);
+    }
+    return regels;
+}
+
+void RuimOp() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class TopTien : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(map.isValid());
+        ZetScorePad(pad);
+        ZetMenu(&menu);
+    }
+    void TearDown() override {
+        if (frmScores1* scherm = BestaandScoresScherm()) {
+            scherm->Ontlaad();
+        }
+        RuimOp();
+        ZetMenu(nullptr);
+        ZetScorePad({});
+    }
+    void Bestand(const ScoreTabel& t) { ASSERT_TRUE(SchrijfScoreBestand(pad, t)); }
+    QByteArray Inhoud() {
+        QFile f(pad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir map;
+    QString pad = map.filePath("Data/scores1.dat");
+    QWidget menu;
+};
+
+TEST_F(TopTien, HetSchermIsGebouwdZoalsHetHoort) {
+    frmScores1& scherm = ScoresScherm();
+    EXPECT_EQ(scherm.objectName(), "frmScores1");
+    EXPECT_EQ(scherm.windowTitle(), "  KLOPSEL -  DE  TOP  10");
+    EXPECT_EQ(scherm.size(), Twips::maat(6675, 4305));
+    const std::pair<const char*, const char*> labels[] = {
+        {"Label3", "Gebruikers :"},
+        {"Label5", "S"},
+        {"Label6", "O"},
+        {"Label2", "S = Score"},
+        {"Label4", "O = Klopsel ( 1 of 2 )"},
+    };
+    for (const auto& [naam, tekst] : labels) {
+        const auto* label = scherm.findChild<QLabel*>(naam);
+        ASSERT_NE(label, nullptr) << naam;
+        EXPECT_EQ(label->text(), tekst);
+    }
+    EXPECT_EQ(scherm.findChild<QListWidget*>("lstScores"), scherm.lstScores);
+    EXPECT_EQ(scherm.lstScores->parentWidget()->objectName(), "picDisabled");
+    EXPECT_EQ(scherm.findChild<QPushButton*>("cmdSluiten")->text(), "Sluiten");
+}
+
+TEST_F(TopTien, DeLijstToontDeTienRegelsVanHetBestand) {
+    Bestand(Tabel({Anna, Bram}));
+    frmScores1& scherm = ScoresScherm();
+    EXPECT_FALSE(scherm.isVisible());
+    EXPECT_EQ(Regels(*scherm.lstScores), RegelsVan(Tabel({Anna, Bram})));
+}
+
+TEST_F(TopTien, DeTienRegelsPassenZonderSchuiven) {
+    frmScores1& scherm = ScoresScherm();
+    scherm.Toon();
+    QListWidget& lijst = *scherm.lstScores;
+    ASSERT_EQ(lijst.count(), 10);
+    const QRect laatste = lijst.visualItemRect(lijst.item(9));
+    EXPECT_LE(laatste.bottom(), lijst.viewport()->rect().bottom());
+    EXPECT_GE(laatste.top(), 0);
+    EXPECT_GE(lijst.viewport()->width(),
+              lijst.fontMetrics().horizontalAdvance(lijst.item(0)->text()));
+}
+
+TEST_F(TopTien, DeLijstTekentNormaalMaarNeemtGeenInvoer) {
+    Bestand(Tabel({{"WWWWWWWWWWWWWWWWWWWWWWWWW", 888, 1}}));
+    frmScores1& scherm = ScoresScherm();
+    scherm.Toon();
+    QListWidget& lijst = *scherm.lstScores;
+    const QImage beeld = lijst.viewport()->grab().toImage();
+    const QColor geel(255, 255, 192), blauw(0, 0, 192);
+    // The right edge holds no text: it shows the list's own background.
+    EXPECT_EQ(beeld.pixelColor(beeld.width() - 3, beeld.height() / 2), geel);
+    bool blauweLetters = false;
+    for (int y = 0; y < beeld.height() && !blauweLetters; ++y) {
+        for (int x = 0; x < beeld.width() && !blauweLetters; ++x) {
+            blauweLetters = beeld.pixelColor(x, y) == blauw;
+        }
+    }
+    EXPECT_TRUE(blauweLetters);
+
+    QTest::mouseClick(lijst.viewport(), Qt::LeftButton, {},
+                      lijst.visualItemRect(lijst.item(0)).center());
+    EXPECT_TRUE(lijst.selectedItems().isEmpty());
+    EXPECT_FALSE(lijst.isEnabled());
+}
+
+TEST_F(TopTien, LeesScoresMaaktHetSchermVerborgenEnVerverstHet) {
+    ASSERT_EQ(BestaandScoresScherm(), nullptr);
+    Bestand(Tabel({Anna}));
+    ScoreTabel t;
+    LeesScores(t);
+    frmScores1* scherm = BestaandScoresScherm();
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_FALSE(scherm->isVisible());
+    EXPECT_EQ(t, Tabel({Anna}));
+    EXPECT_EQ(Regels(*scherm->lstScores), RegelsVan(Tabel({Anna})));
+
+    Bestand(Tabel({Bram, Anna}));
+    LeesScores(t);
+    EXPECT_EQ(BestaandScoresScherm(), scherm);
+    EXPECT_EQ(Regels(*scherm->lstScores), RegelsVan(Tabel({Bram, Anna})));
+}
+
+TEST_F(TopTien, TonenVanEenVerborgenSchermLaadtNietOpnieuw) {
+    Bestand(Tabel({Anna}));
+    frmScores1* scherm = &ScoresScherm();
+    Bestand(Tabel({Bram}));
+    ScoresScherm().Toon();
+    EXPECT_EQ(&ScoresScherm(), scherm);
+    EXPECT_TRUE(scherm->isVisible());
+    EXPECT_EQ(Regels(*scherm->lstScores), RegelsVan(Tabel({Anna})));
+}
+
+TEST_F(TopTien, EenGemarkeerdePaginaInEenLeegBestandKomtOpRijEen) {
+    SpelerNaam = "vriendje";
+    ScoreTabel t;
+    LeesScores(t);
+    RangschikScore(t, SpelerNaam, 120, 1);
+    ASSERT_TRUE(SchrijfScores(t));
+    LeesScores(t);
+    EXPECT_EQ(Inhoud(), "\"vriendje\",120,1\r\n" + QByteArray("\"\",0,0\r\n").repeated(9));
+    const QStringList regels = Regels(*BestaandScoresScherm()->lstScores);
+    ASSERT_EQ(regels.size(), 10);
+    EXPECT_EQ(regels[0], "1. vriendje" + QString(17, ' ') + "  120    1");
+    EXPECT_EQ(regels[9], "10." + QString(27, ' ') + "0    0");
+}
+
+struct Sluitweg {
+    const char* wat;
+    std::function<void(frmScores1&)> sluit;
+};
+
+class SluitenGeval : public TopTien, public ::testing::WithParamInterface<Sluitweg> {};
+
+TEST_P(SluitenGeval, ToontHetMenuEnGooitHetSchermWeg) {
+    Bestand(Tabel({Anna}));
+    menu.hide();
+    QPointer<frmScores1> scherm = &ScoresScherm();
+    scherm->Toon();
+    GetParam().sluit(*scherm);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(BestaandScoresScherm(), nullptr);
+    RuimOp();
+    EXPECT_TRUE(scherm.isNull());
+
+    // The next use builds and loads the screen anew.
+    Bestand(Tabel({Bram}));
+    EXPECT_EQ(Regels(*ScoresScherm().lstScores), RegelsVan(Tabel({Bram})));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wegen, SluitenGeval,
+    ::testing::Values(
+        Sluitweg{"klik", [](frmScores1& s) { QTest::mouseClick(s.cmdSluiten, Qt::LeftButton); }},
+        Sluitweg{"AltF4", [](frmScores1& s) { s.close(); }},
+        Sluitweg{"EnterOpHetScherm", [](frmScores1& s) { QTest::keyClick(&s, Qt::Key_Return); }},
+        Sluitweg{"EnterOpDeKnop",
+                 [](frmScores1& s) { QTest::keyClick(s.cmdSluiten, Qt::Key_Enter); }}),
+    [](const auto& info) { return std::string(info.param.wat); });
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+// The real Dutch word list and hyphenation patterns, loaded once for all tests: the checker's
+// rules only mean something against the data it checks with.
+
+#include "woordcontrole.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace klopselwoorden::test {
+
+inline const Woordenboek& woordenboek() {
+    static const Woordenboek boek = [] {
+        Woordenboek b;
+        if (!laadWoordenboek(kStandaardWoordenboek, b)) {
+            ADD_FAILURE() << "woordenboek ontbreekt: " << kStandaardWoordenboek;
+        }
+        return b;
+    }();
+    return boek;
+}
+
+inline const Afbreekpatronen& patronen() {
+    static const std::unique_ptr<Afbreekpatronen> p = Afbreekpatronen::laad(kStandaardPatronen);
+    if (!p) {
+        throw std::runtime_error(std::string("afbreekpatronen ontbreken: ") + kStandaardPatronen);
+    }
+    return *p;
+}
+
+inline std::string leesBestand(const std::string& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    std::ostringstream inhoud;
+    inhoud << in.rdbuf();
+    return inhoud.str();
+}
+
+} // namespace klopselwoorden::test

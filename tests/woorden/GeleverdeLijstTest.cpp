@@ -1,0 +1,96 @@
+#include "Bronnen.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace klopselwoorden {
+namespace {
+
+std::vector<std::string> regelsVan(const std::string& inhoud) {
+    std::vector<std::string> regels;
+    std::size_t begin = 0;
+    for (std::size_t eind; (eind = inhoud.find("\r\n", begin)) != std::string::npos;
+         begin = eind + 2) {
+        regels.push_back(inhoud.substr(begin, eind - begin));
+    }
+    return regels;
+}
+
+class GeleverdeLijst : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        inhoud_ = test::leesBestand(KLOPSEL_WOORDENLIJST);
+        const auto fouten =
+            leesUitzonderingen(test::leesBestand(KLOPSEL_UITZONDERINGEN), uitzonderingen_);
+        ASSERT_TRUE(fouten.empty());
+    }
+    static Uitslag controleer(const std::string& inhoud) {
+        return controleerLijst(inhoud, {test::woordenboek(), test::patronen(), uitzonderingen_});
+    }
+
+    static inline std::string inhoud_;
+    static inline Uitzonderingen uitzonderingen_;
+};
+
+TEST_F(GeleverdeLijst, IsGoedEnGebruiktElkeUitzondering) {
+    const Uitslag uitslag = controleer(inhoud_);
+    for (const Bevinding& b : uitslag.fouten) {
+        ADD_FAILURE() << formatteer(b);
+    }
+    EXPECT_TRUE(uitslag.ongebruikteUitzonderingen.empty());
+    EXPECT_GE(uitzonderingen_.size(), 1u);
+    EXPECT_LE(static_cast<int>(uitzonderingen_.size()), kMaxUitzonderingen);
+}
+
+TEST_F(GeleverdeLijst, EenRegelMinderOfMeerIsFout) {
+    std::string korter = inhoud_;
+    korter.erase(korter.rfind("\r\n", korter.size() - 3) + 2);
+    const Uitslag minder = controleer(korter);
+    ASSERT_EQ(minder.fouten.size(), 1u);
+    EXPECT_EQ(minder.fouten[0].soort, Soort::Regeltal);
+
+    const Uitslag meer = controleer(inhoud_ + "fluitje|2|fluit|je||\r\n");
+    ASSERT_EQ(meer.fouten.size(), 1u);
+    EXPECT_EQ(meer.fouten[0].soort, Soort::Regeltal);
+    EXPECT_EQ(meer.fouten[0].regel, kAantalRegels + 1);
+}
+
+TEST_F(GeleverdeLijst, ElkAantalKlankgroepenIsEenFlinkDeel) {
+    std::array<int, 5> per{};
+    const std::vector<std::string> regels = regelsVan(inhoud_);
+    for (const std::string& r : regels) {
+        const std::size_t streep = r.find('|');
+        ASSERT_NE(streep, std::string::npos);
+        ++per.at(r[streep + 1] - '0');
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const double deel = static_cast<double>(per[n]) / static_cast<double>(regels.size());
+        EXPECT_GE(deel, 0.20) << n << " klankgroepen: " << per[n];
+        EXPECT_LE(deel, 0.30) << n << " klankgroepen: " << per[n];
+    }
+}
+
+TEST_F(GeleverdeLijst, IsGeschudEnNietGesorteerd) {
+    // Shuffled: no long run of words with one count, and the counts change often.
+    const std::vector<std::string> regels = regelsVan(inhoud_);
+    std::vector<char> aantallen;
+    for (const std::string& r : regels) {
+        aantallen.push_back(r[r.find('|') + 1]);
+    }
+    int langsteReeks = 1;
+    int reeks = 1;
+    int wissels = 0;
+    for (std::size_t i = 1; i < aantallen.size(); ++i) {
+        reeks = aantallen[i] == aantallen[i - 1] ? reeks + 1 : 1;
+        wissels += aantallen[i] != aantallen[i - 1];
+        langsteReeks = std::max(langsteReeks, reeks);
+    }
+    EXPECT_LE(langsteReeks, 8);
+    EXPECT_GE(wissels, static_cast<int>(aantallen.size()) / 2);
+}
+
+} // namespace
+} // namespace klopselwoorden

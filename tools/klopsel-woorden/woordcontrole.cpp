@@ -1,0 +1,576 @@
+#include "woordcontrole.h"
+
+#include <hyphen.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+namespace klopselwoorden {
+
+namespace {
+
+constexpr int kVelden = 6;
+constexpr int kMaxKlankgroepen = 4;
+
+struct Regel {
+    int nummer;
+    std::string tekst;
+    bool crlf;
+};
+
+// Splits raw bytes into lines on LF, remembering whether each line ended in CR LF.
+// A last line without any terminator is kept and marked as not ended properly.
+std::vector<Regel> knipRegels(std::string_view inhoud) {
+    std::vector<Regel> regels;
+    std::size_t begin = 0;
+    int nummer = 1;
+    while (begin < inhoud.size()) {
+        const std::size_t lf = inhoud.find('\n', begin);
+        if (lf == std::string_view::npos) {
+            regels.push_back({nummer, std::string(inhoud.substr(begin)), false});
+            break;
+        }
+        std::string_view ruw = inhoud.substr(begin, lf - begin);
+        const bool crlf = !ruw.empty() && ruw.back() == '\r';
+        if (crlf) {
+            ruw.remove_suffix(1);
+        }
+        regels.push_back({nummer, std::string(ruw), crlf});
+        begin = lf + 1;
+        ++nummer;
+    }
+    return regels;
+}
+
+std::vector<std::string> knipVelden(const std::string& regel) {
+    std::vector<std::string> velden;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t streep = regel.find('|', begin);
+        velden.push_back(regel.substr(begin, streep - begin));
+        if (streep == std::string::npos) {
+            return velden;
+        }
+        begin = streep + 1;
+    }
+}
+
+bool alleenKleineLetters(std::string_view tekst) {
+    return std::all_of(tekst.begin(), tekst.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool isKlinkerLetter(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+// Marks the letters that belong to a vowel group: a, e, i, o, u, and the j of "ij".
+// The w of "uw", "eeuw", "ieuw" is a consonant, so "leeuw" has the one group "eeu";
+// "ie", "oe", "ooi", "aai", "oei", "eeu", "ieu" are each a single group.
+std::vector<bool> klinkerMasker(std::string_view tekst) {
+    std::vector<bool> masker(tekst.size(), false);
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        masker[i] = isKlinkerLetter(tekst[i]) || (tekst[i] == 'j' && i > 0 && tekst[i - 1] == 'i');
+    }
+    return masker;
+}
+
+int klinkergroepen(std::string_view tekst) {
+    const std::vector<bool> masker = klinkerMasker(tekst);
+    int groepen = 0;
+    for (std::size_t i = 0; i < masker.size(); ++i) {
+        if (masker[i] && (i == 0 || !masker[i - 1])) {
+            ++groepen;
+        }
+    }
+    return groepen;
+}
+
+bool alleenKlinkers(std::string_view tekst) {
+    const std::vector<bool> masker = klinkerMasker(tekst);
+    return std::all_of(masker.begin(), masker.end(), [](bool b) { return b; });
+}
+
+// The last vowel group of a klankgroep, when the klankgroep ends in one.
+std::string_view slotKlinkers(std::string_view tekst) {
+    const std::vector<bool> masker = klinkerMasker(tekst);
+    std::size_t begin = tekst.size();
+    while (begin > 0 && masker[begin - 1]) {
+        --begin;
+    }
+    return tekst.substr(begin);
+}
+
+std::string metStrepen(std::string_view woord, const std::vector<int>& breuken) {
+    std::string uit;
+    std::size_t vorige = 0;
+    for (const int breuk : breuken) {
+        uit.append(woord.substr(vorige, breuk - vorige)).push_back('-');
+        vorige = breuk;
+    }
+    uit.append(woord.substr(vorige));
+    return uit;
+}
+
+std::string grens(std::string_view woord, int breuk) {
+    return std::string(woord.substr(0, breuk)) + "|" + std::string(woord.substr(breuk));
+}
+
+// An l or r after the vowel and before m, n, k, f, g, p, b or ch in one klankgroep is spoken
+// with an extra vowel between them (melk as me-lek, arm as ar-rem, hoorn as hoo-ren).
+bool heeftTussenklinker(std::string_view groep) {
+    const std::vector<bool> masker = klinkerMasker(groep);
+    for (std::size_t i = 1; i + 1 < groep.size(); ++i) {
+        if ((groep[i] != 'l' && groep[i] != 'r') || !masker[i - 1]) {
+            continue;
+        }
+        const char volgend = groep[i + 1];
+        if (std::string_view("mnkfgpb").find(volgend) != std::string_view::npos ||
+            groep.substr(i + 1, 2) == "ch") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Words whose klankgroepen a school may tap differently from how they are written. They are
+// kept out of the list altogether: a doubtful split would teach a wrong rule.
+std::optional<std::string> twijfel(const std::string& woord,
+                                   const std::vector<std::string>& klankgroepen) {
+    for (std::size_t i = 0; i < woord.size(); ++i) {
+        const char c = woord[i];
+        const bool losseC = c == 'c' && (i + 1 == woord.size() || woord[i + 1] != 'h');
+        if (c == 'q' || c == 'x' || c == 'y' || losseC) {
+            return "leenwoord met c, q, x of y: de splitsing is niet zeker, laat het woord weg";
+        }
+    }
+    const auto eindigtOp = [&](std::string_view staart) {
+        return woord.size() >= staart.size() &&
+               std::string_view(woord).substr(woord.size() - staart.size()) == staart;
+    };
+    if (eindigtOp("tie") || eindigtOp("ties") || woord.find("tion") != std::string::npos) {
+        return "-tie of -tion klinkt als 'sie': de splitsing is niet zeker, laat het woord weg";
+    }
+    for (const std::string& groep : klankgroepen) {
+        if (heeftTussenklinker(groep)) {
+            return "'" + groep +
+                   "' klinkt als twee klankgroepen (me-lek, ar-rem): "
+                   "laat het woord weg";
+        }
+    }
+    for (std::size_t k = 0; k + 1 < klankgroepen.size(); ++k) {
+        const std::string& links = klankgroepen[k];
+        const std::string& rechts = klankgroepen[k + 1];
+        const std::string_view slot = slotKlinkers(links);
+        const bool slotOpI = slot.size() >= 2 && (slot.back() == 'i' || slot.back() == 'j');
+        if (slotOpI && isKlinkerLetter(rechts.front())) {
+            return "j-klank tussen twee klinkers (bij-en of bi-jen): de splitsing is niet zeker, "
+                   "laat het woord weg";
+        }
+        const bool linksKlinkerN =
+            links.size() >= 2 && links.back() == 'n' && klinkerMasker(links)[links.size() - 2];
+        if (linksKlinkerN && rechts.size() >= 2 && rechts[0] == 'g' && isKlinkerLetter(rechts[1])) {
+            return "n-g tussen klinkers klinkt als 'ng' (zin-gen of zing-en): de splitsing is "
+                   "niet zeker, laat het woord weg";
+        }
+    }
+    return std::nullopt;
+}
+
+class Controleur {
+public:
+    explicit Controleur(const Hulpbronnen& bronnen) : bronnen_(bronnen) {}
+
+    void regel(const Regel& regel);
+    Uitslag uitslag(int aantalRegels, int verwachtAantal, const std::vector<Regel>& regels);
+
+private:
+    void meld(const Regel& regel, Soort soort, std::string reden) {
+        fouten_.push_back({regel.nummer, regel.tekst, soort, std::move(reden)});
+    }
+    bool vorm(const Regel& regel, const std::vector<std::string>& velden);
+    void klinkers(const Regel& regel, const std::vector<std::string>& klankgroepen);
+    void patronen(const Regel& regel, const std::string& woord,
+                  const std::vector<std::string>& klankgroepen);
+
+    const Hulpbronnen& bronnen_;
+    std::vector<Bevinding> fouten_;
+    std::map<std::string, int> eersteRegel_;
+    std::set<std::string> gebruikt_;
+};
+
+void Controleur::regel(const Regel& regel) {
+    if (!regel.crlf) {
+        meld(regel, Soort::Regeleinde, "de regel eindigt niet op CR LF");
+    }
+    if (regel.tekst.empty()) {
+        meld(regel, Soort::LegeRegel, "lege regel");
+        return;
+    }
+    const std::vector<std::string> velden = knipVelden(regel.tekst);
+    if (!vorm(regel, velden)) {
+        return;
+    }
+    const std::string& woord = velden[0];
+    std::vector<std::string> klankgroepen;
+    for (int i = 2; i < kVelden && !velden[i].empty(); ++i) {
+        klankgroepen.push_back(velden[i]);
+    }
+    const auto [plek, nieuw] = eersteRegel_.emplace(woord, regel.nummer);
+    if (!nieuw) {
+        meld(regel, Soort::Dubbel,
+             "dubbel: '" + woord + "' staat al op regel " + std::to_string(plek->second));
+    }
+    if (!bronnen_.woordenboek.contains(woord)) {
+        meld(regel, Soort::Spelling, "'" + woord + "' staat niet in de Nederlandse woordenlijst");
+    }
+    klinkers(regel, klankgroepen);
+    if (const auto reden = twijfel(woord, klankgroepen)) {
+        meld(regel, Soort::Twijfel, *reden);
+    }
+    patronen(regel, woord, klankgroepen);
+}
+
+// Format of one line. False when the line is too broken for the word checks to make sense.
+bool Controleur::vorm(const Regel& regel, const std::vector<std::string>& velden) {
+    if (static_cast<int>(velden.size()) != kVelden) {
+        meld(regel, Soort::Velden,
+             "heeft " + std::to_string(velden.size()) +
+                 " velden, er horen er 6 te zijn "
+                 "(woord|aantal|klankgroep1|klankgroep2|klankgroep3|klankgroep4)");
+        return false;
+    }
+    for (int i = 0; i < kVelden; ++i) {
+        if (i != 1 && !alleenKleineLetters(velden[i])) {
+            meld(regel, Soort::Tekens,
+                 "'" + velden[i] +
+                     "' mag alleen kleine letters a tot en met z bevatten "
+                     "(geen hoofdletters, accenten, spaties of andere tekens)");
+            return false;
+        }
+    }
+    if (velden[0].empty()) {
+        meld(regel, Soort::Tekens, "het woord ontbreekt");
+        return false;
+    }
+    const std::string& aantal = velden[1];
+    const bool aantalGoed =
+        aantal.size() == 1 && aantal[0] >= '1' && aantal[0] <= '0' + kMaxKlankgroepen;
+    if (!aantalGoed) {
+        meld(regel, Soort::Aantal,
+             "het aantal klankgroepen '" + aantal + "' moet 1, 2, 3 of 4 zijn");
+        return false;
+    }
+    int gevuld = 0;
+    for (int i = 2; i < kVelden; ++i) {
+        if (velden[i].empty()) {
+            continue;
+        }
+        if (i - 2 != gevuld) {
+            meld(regel, Soort::Gat,
+                 "lege klankgroep voor klankgroep '" + velden[i] +
+                     "': de klankgroepen moeten aansluiten");
+            return false;
+        }
+        ++gevuld;
+    }
+    if (gevuld != aantal[0] - '0') {
+        meld(regel, Soort::Aantal,
+             "het aantal is " + aantal + ", maar er staan " + std::to_string(gevuld) +
+                 " klankgroepen");
+        return false;
+    }
+    std::string samen;
+    for (int i = 2; i < kVelden; ++i) {
+        samen += velden[i];
+    }
+    if (samen != velden[0]) {
+        meld(regel, Soort::Samen,
+             "de klankgroepen samen geven '" + samen + "' en niet '" + velden[0] + "'");
+        return false;
+    }
+    return true;
+}
+
+void Controleur::klinkers(const Regel& regel, const std::vector<std::string>& klankgroepen) {
+    for (const std::string& groep : klankgroepen) {
+        const int n = klinkergroepen(groep);
+        if (n == 0) {
+            meld(regel, Soort::Klinkers, "klankgroep '" + groep + "' heeft geen klinker");
+        } else if (n > 1) {
+            meld(regel, Soort::Klinkers,
+                 "klankgroep '" + groep + "' heeft " + std::to_string(n) +
+                     " klinkergroepen, er hoort er precies 1 in");
+        }
+    }
+}
+
+void Controleur::patronen(const Regel& regel, const std::string& woord,
+                          const std::vector<std::string>& klankgroepen) {
+    const std::vector<int> patroon = bronnen_.patronen.breuken(woord);
+    std::vector<int> splitsing;
+    int plek = 0;
+    for (std::size_t k = 0; k + 1 < klankgroepen.size(); ++k) {
+        plek += static_cast<int>(klankgroepen[k].size());
+        splitsing.push_back(plek);
+    }
+    const std::string voorbeeld = metStrepen(woord, patroon);
+    for (const int breuk : patroon) {
+        if (std::find(splitsing.begin(), splitsing.end(), breuk) == splitsing.end()) {
+            meld(regel, Soort::Patronen,
+                 "de afbreekpatronen splitsen " + voorbeeld + ", maar de grens " +
+                     grens(woord, breuk) + " ontbreekt");
+        }
+    }
+    // The patterns never cut off a lone vowel at either end (o-ma, ra-di-o).
+    const int eersteKlinkers =
+        alleenKlinkers(klankgroepen.front()) ? static_cast<int>(klankgroepen.front().size()) : -1;
+    const int laatsteKlinkers = alleenKlinkers(klankgroepen.back())
+                                    ? static_cast<int>(woord.size() - klankgroepen.back().size())
+                                    : -1;
+    for (const int breuk : splitsing) {
+        const bool doorPatronen = std::find(patroon.begin(), patroon.end(), breuk) != patroon.end();
+        if (doorPatronen || breuk == eersteKlinkers || breuk == laatsteKlinkers) {
+            continue;
+        }
+        if (bronnen_.uitzonderingen.contains(woord)) {
+            gebruikt_.insert(woord);
+            continue;
+        }
+        meld(regel, Soort::Patronen,
+             "de grens " + grens(woord, breuk) + " komt niet uit de afbreekpatronen (" + voorbeeld +
+                 ") en het woord staat niet bij de uitzonderingen");
+    }
+}
+
+Uitslag Controleur::uitslag(int aantalRegels, int verwachtAantal,
+                            const std::vector<Regel>& regels) {
+    if (aantalRegels != verwachtAantal) {
+        const std::string reden = "de lijst heeft " + std::to_string(aantalRegels) +
+                                  " regels, er horen er precies " + std::to_string(verwachtAantal) +
+                                  " te zijn";
+        if (aantalRegels > verwachtAantal) {
+            const Regel& eersteTeVeel = regels[verwachtAantal];
+            fouten_.push_back({eersteTeVeel.nummer, eersteTeVeel.tekst, Soort::Regeltal, reden});
+        } else {
+            fouten_.push_back({aantalRegels + 1, "", Soort::Regeltal, reden});
+        }
+    }
+    std::stable_sort(fouten_.begin(), fouten_.end(),
+                     [](const Bevinding& a, const Bevinding& b) { return a.regel < b.regel; });
+    Uitslag uitslag{fouten_, {}};
+    for (const auto& [woord, reden] : bronnen_.uitzonderingen) {
+        if (!gebruikt_.contains(woord)) {
+            uitslag.ongebruikteUitzonderingen.push_back(woord);
+        }
+    }
+    return uitslag;
+}
+
+std::optional<std::string> leesBestand(const std::string& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream inhoud;
+    inhoud << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return std::move(inhoud).str();
+}
+
+constexpr const char* kGebruik =
+    "gebruik: klopsel-woorden [--uitzonderingen BESTAND] [--woordenboek BESTAND] "
+    "[--patronen BESTAND] LIJST\n";
+
+} // namespace
+
+std::string formatteer(const Bevinding& bevinding) {
+    return std::to_string(bevinding.regel) + ": " + bevinding.tekst + ": " + bevinding.reden;
+}
+
+std::unique_ptr<Afbreekpatronen> Afbreekpatronen::laad(const std::string& pad) {
+    HyphenDict* dict = hnj_hyphen_load(pad.c_str());
+    if (dict == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<Afbreekpatronen>(new Afbreekpatronen(dict));
+}
+
+Afbreekpatronen::~Afbreekpatronen() {
+    hnj_hyphen_free(dict_);
+}
+
+std::vector<int> Afbreekpatronen::breuken(std::string_view woord) const {
+    const int lengte = static_cast<int>(woord.size());
+    std::vector<char> streepjes(woord.size() + 5, '0');
+    char** rep = nullptr;
+    int* pos = nullptr;
+    int* cut = nullptr;
+    // The patterns' own margins apply: they were trained without breaks next to a word's
+    // first or last letter, so breaks there would be guesses.
+    hnj_hyphen_hyphenate2(dict_, woord.data(), lengte, streepjes.data(), nullptr, &rep, &pos, &cut);
+    std::vector<int> uit;
+    for (int i = 0; i + 1 < lengte; ++i) {
+        if (streepjes[i] & 1) {
+            uit.push_back(i + 1);
+        }
+    }
+    if (rep != nullptr) {
+        for (int i = 0; i < lengte; ++i) {
+            std::free(rep[i]);
+        }
+    }
+    std::free(rep);
+    std::free(pos);
+    std::free(cut);
+    return uit;
+}
+
+bool laadWoordenboek(const std::string& pad, Woordenboek& woordenboek) {
+    const std::optional<std::string> inhoud = leesBestand(pad);
+    if (!inhoud) {
+        return false;
+    }
+    woordenboek.reserve(woordenboek.size() + 500000);
+    std::istringstream regels(*inhoud);
+    std::string regel;
+    while (std::getline(regels, regel)) {
+        if (!regel.empty() && regel.back() == '\r') {
+            regel.pop_back();
+        }
+        woordenboek.insert(regel);
+    }
+    return true;
+}
+
+std::vector<Bevinding> leesUitzonderingen(std::string_view inhoud, Uitzonderingen& uitzonderingen) {
+    std::vector<Bevinding> fouten;
+    for (const Regel& regel : knipRegels(inhoud)) {
+        const std::string& tekst = regel.tekst;
+        if (tekst.empty() || tekst.front() == '#') {
+            continue;
+        }
+        const std::size_t streep = tekst.find('|');
+        const std::string woord = tekst.substr(0, streep);
+        const std::string reden = streep == std::string::npos ? "" : tekst.substr(streep + 1);
+        if (woord.empty() || !alleenKleineLetters(woord)) {
+            fouten.push_back({regel.nummer, tekst, Soort::Tekens,
+                              "hoort 'woord|reden' te zijn, met het woord in kleine letters"});
+        } else if (reden.find_first_not_of(' ') == std::string::npos) {
+            fouten.push_back({regel.nummer, tekst, Soort::Velden, "de reden ontbreekt"});
+        } else if (!uitzonderingen.emplace(woord, reden).second) {
+            fouten.push_back({regel.nummer, tekst, Soort::Dubbel, "'" + woord + "' staat er al"});
+        } else if (static_cast<int>(uitzonderingen.size()) > kMaxUitzonderingen) {
+            fouten.push_back({regel.nummer, tekst, Soort::Regeltal,
+                              "meer dan " + std::to_string(kMaxUitzonderingen) +
+                                  " uitzonderingen: kies liever een ander woord"});
+        }
+    }
+    return fouten;
+}
+
+Uitslag controleerLijst(std::string_view inhoud, const Hulpbronnen& bronnen, int verwachtAantal) {
+    const std::vector<Regel> regels = knipRegels(inhoud);
+    Controleur controleur(bronnen);
+    for (const Regel& regel : regels) {
+        controleur.regel(regel);
+    }
+    return controleur.uitslag(static_cast<int>(regels.size()), verwachtAantal, regels);
+}
+
+int voerUit(const std::vector<std::string>& argumenten, std::ostream& uit, std::ostream& fout,
+            const std::string& standaardUitzonderingen) {
+    std::string woordenboekPad = kStandaardWoordenboek;
+    std::string patronenPad = kStandaardPatronen;
+    std::string uitzonderingenPad = standaardUitzonderingen;
+    bool uitzonderingenGekozen = false;
+    std::vector<std::string> lijsten;
+    for (std::size_t i = 0; i < argumenten.size(); ++i) {
+        const std::string& arg = argumenten[i];
+        const bool metWaarde =
+            arg == "--uitzonderingen" || arg == "--woordenboek" || arg == "--patronen";
+        if (metWaarde) {
+            if (i + 1 == argumenten.size()) {
+                fout << arg << " mist een bestand\n" << kGebruik;
+                return 2;
+            }
+            const std::string& waarde = argumenten[++i];
+            if (arg == "--uitzonderingen") {
+                uitzonderingenPad = waarde;
+                uitzonderingenGekozen = true;
+            } else if (arg == "--woordenboek") {
+                woordenboekPad = waarde;
+            } else {
+                patronenPad = waarde;
+            }
+        } else if (arg.starts_with("-") && arg != "-") {
+            fout << "onbekende optie " << arg << "\n" << kGebruik;
+            return 2;
+        } else {
+            lijsten.push_back(arg);
+        }
+    }
+    if (lijsten.size() != 1) {
+        fout << kGebruik;
+        return 2;
+    }
+    const std::optional<std::string> lijst = leesBestand(lijsten[0]);
+    if (!lijst) {
+        fout << "kan de woordenlijst " << lijsten[0] << " niet lezen\n";
+        return 2;
+    }
+    Woordenboek woordenboek;
+    if (!laadWoordenboek(woordenboekPad, woordenboek)) {
+        fout << "kan het woordenboek " << woordenboekPad << " niet lezen (pakket wdutch)\n";
+        return 2;
+    }
+    const std::unique_ptr<Afbreekpatronen> patronen = Afbreekpatronen::laad(patronenPad);
+    if (!patronen) {
+        fout << "kan de afbreekpatronen " << patronenPad << " niet lezen (pakket hyphen-nl)\n";
+        return 2;
+    }
+    Uitzonderingen uitzonderingen;
+    const std::optional<std::string> uitzonderingenTekst = leesBestand(uitzonderingenPad);
+    if (!uitzonderingenTekst && uitzonderingenGekozen) {
+        fout << "kan de uitzonderingen " << uitzonderingenPad << " niet lezen\n";
+        return 2;
+    }
+    if (!uitzonderingenTekst) {
+        fout << "let op: geen uitzonderingen gevonden (" << uitzonderingenPad << ")\n";
+    } else {
+        const std::vector<Bevinding> fouten =
+            leesUitzonderingen(*uitzonderingenTekst, uitzonderingen);
+        for (const Bevinding& f : fouten) {
+            fout << uitzonderingenPad << ":" << formatteer(f) << "\n";
+        }
+        if (!fouten.empty()) {
+            return 2;
+        }
+    }
+    const Uitslag uitslag = controleerLijst(*lijst, {woordenboek, *patronen, uitzonderingen});
+    for (const Bevinding& f : uitslag.fouten) {
+        uit << formatteer(f) << "\n";
+    }
+    for (const std::string& woord : uitslag.ongebruikteUitzonderingen) {
+        fout << "let op: de uitzondering voor '" << woord << "' wordt niet gebruikt\n";
+    }
+    std::set<int> fouteRegels;
+    for (const Bevinding& f : uitslag.fouten) {
+        fouteRegels.insert(f.regel);
+    }
+    if (fouteRegels.empty()) {
+        fout << "alle regels zijn goed\n";
+        return 0;
+    }
+    fout << fouteRegels.size() << (fouteRegels.size() == 1 ? " foute regel\n" : " foute regels\n");
+    return 1;
+}
+
+} // namespace klopselwoorden
