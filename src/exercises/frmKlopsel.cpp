@@ -1,6 +1,7 @@
 #include "frmKlopsel.h"
 
 #include "Algemeen.h"
+#include "Controle.h"
 #include "DataPad.h"
 #include "Dialogen.h"
 #include "Geluid.h"
@@ -8,6 +9,9 @@
 #include "Twips.h"
 #include "Willekeur.h"
 #include "WoordLijst.h"
+#include "Scores.h"
+#include "frmHelp.h"
+#include "frmScores1.h"
 
 namespace {
 const QColor Grijs(0xE0, 0xE0, 0xE0);
@@ -57,6 +61,12 @@ frmKlopsel::frmKlopsel(int soort)
     connect(tmrTitel, &QTimer::timeout, this, &frmKlopsel::tmrTitel_Timer);
     connect(werkbalk, &Werkbalk::AantalGekozen, this, [this](int n) { AantalOefeningen = n; });
     connect(werkbalk, &Werkbalk::InstellenGesloten, this, &frmKlopsel::Laad);
+    connect(werkbalk, &Werkbalk::HelpGevraagd, this, [] { OpenHelp(); });
+    connect(werkbalk, &Werkbalk::SluitenGevraagd, this, &frmKlopsel::imgSluiten_Click);
+    if (soort == 1) {
+        // Exercise 1 only: a click on the bare screen closes the help.
+        connect(this, &Scherm::Click, this, [] { SluitAlleHelpSchermen(); });
+    }
 }
 
 void frmKlopsel::maakVragen() {
@@ -103,7 +113,7 @@ void frmKlopsel::maakOnderkant() {
                            knopLetter, QColor(0x00, 0xFF, 0x00));
     cmdVolgende->hide();
     cmdVolgende->setEnabled(false);
-    connect(cmdJuist, &QPushButton::clicked, this, &frmKlopsel::JuistGevraagd);
+    connect(cmdJuist, &QPushButton::clicked, this, &frmKlopsel::cmdJuist_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &frmKlopsel::cmdVolgende_Click);
 
     imgControle = new Plaatje(this, "imgControle", Twips::rect(7320, 7560, 615, 615), true);
@@ -210,6 +220,57 @@ void frmKlopsel::WoordenlijstFout(const QString& reden) {
     Ontlaad();
 }
 
+void frmKlopsel::cmdJuist_Click() {
+    cmdJuist->setEnabled(false);
+    cmdJuist->hide();
+    ++OefeningNr;
+    lblMaxScore->ZetCaption(QString::number(OefeningNr));
+
+    ControlePagina pagina;
+    for (int k = 0; k < 10; ++k) {
+        pagina[k].woord = lblWoord[k]->text();
+        for (int v = 0; v < AantalVakken(); ++v) {
+            pagina[k].antwoord[v] = txtAntwoord[k][v]->text();
+            pagina[k].oplossing[v] = txtOplossing[k][v]->text();
+        }
+    }
+    const Uitslag uitslag = OefeningSoort == 1 ? ControleerSplitsing(pagina) : ControleerAantal(pagina);
+    OplossingTekst = uitslag.OplossingTekst;
+    PaginaPunten += uitslag.PaginaPunten;
+    Punten += PaginaPunten;
+    lblScore->ZetCaption(QString::number(Punten));
+
+    // The sound plays to its end before the picture and the message come.
+    SpeelEffect(werkbalk->GeluidWaarde(), uitslag.AllesJuist ? GoedGeluid : FoutGeluid);
+    imgControle->show();
+    imgControle->ZetPicture(uitslag.AllesJuist ? imgGoed->Picture() : imgFout->Picture());
+    const Verdict verdict = VerdictVoor(uitslag);
+    MsgBox(verdict.tekst, verdict.pictogram, verdict.titel);
+
+    // The running total is ranked after every page, read again first to pick
+    // up what the other exercise screen wrote meanwhile.
+    LeesScores(Scores);
+    RangschikScore(Scores, SpelerNaam, lblScore->text().toDouble(), OefeningSoort);
+    SchrijfScores(Scores);
+    LeesScores(Scores);
+    VolgendeOfEinde();
+}
+
+void frmKlopsel::imgSluiten_Click() {
+    const QString titel = OefeningSoort == 1 ? QStringLiteral("EINDE VAN 'KLOPSEL  1'.")
+                                             : QStringLiteral("EINDE VAN 'KLOPSEL  2'.");
+    const Antwoord a = MsgBox(QStringLiteral("Wil je de 10 hoogste scores zien ?"), Pictogram::Informatie,
+                              titel, Knoppen::JaNee);
+    if (a == Antwoord::Ja) {
+        ScoresScherm().Toon();
+    } else {
+        ToonMenu();
+    }
+    SluitAlleHelpSchermen();
+    tmrTitel->stop();
+    Ontlaad();
+}
+
 void frmKlopsel::cmdVolgende_Click() {
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
@@ -255,4 +316,4 @@ void frmKlopsel::tmrTitel_Timer() {
     setWindowTitle(TitelTekst);
 }
 
-void frmKlopsel::SluitVerzoek() { werkbalk->imgSluiten->Click(); }
+void frmKlopsel::SluitVerzoek() { imgSluiten_Click(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Besturing.h"
+#include "ScoreTabel.h"
 #include "Scherm.h"
 #include "Werkbalk.h"
 
@@ -22,7 +23,11 @@ public:
     // word list cannot give a row.
     bool NieuweOefening();
     void VolgendeOfEinde();
+    // Marks the page: points, sound, picture, the solutions, then the top ten.
+    void cmdJuist_Click();
     void cmdVolgende_Click();
+    // Asks whether to show the top ten, then closes the screen either way.
+    void imgSluiten_Click();
     void tmrTitel_Timer();
 
     // The state a screen keeps from its Load until it is closed.
@@ -38,6 +43,7 @@ public:
     QString Woordpad;
     int FotoNr = 0;
     QString OplossingTekst;
+    ScoreTabel Scores;
 
     // Boxes per row: four in exercise 1, one in exercise 2.
     int AantalVakken() const { return OefeningSoort == 1 ? 4 : 1; }
@@ -60,10 +66,6 @@ public:
     Plaatje* img02 = nullptr;
     QTimer* tmrTitel;
     Werkbalk* werkbalk;
-
-signals:
-    // "Juist ?" was pressed; the check of the page takes it from here.
-    void JuistGevraagd();
 
 protected:
     void SluitVerzoek() override;

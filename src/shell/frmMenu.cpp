@@ -1,12 +1,15 @@
 #include "frmMenu.h"
 
 #include "Algemeen.h"
+#include "BeeldReeks.h"
+#include "MenuAnimatie.h"
 #include "Tekst.h"
 #include "Twips.h"
+#include "frmEinde.h"
+#include "frmGebruik.h"
 #include "frmKlopsel.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 
 namespace {
 const QColor Navy(0x00, 0x00, 0x80);
@@ -63,6 +66,8 @@ frmMenu::frmMenu() : Scherm("frmMenu", "  KLOPSEL", Vorm::Maximaal) {
     txtAnimGif = MaakTekstvak(this, "txtAnimGif", Twips::rect(4080, 8880, 1095, 375), font(),
                               Qt::black, Qt::white, Qt::AlignLeft);
     txtAnimGif->hide();
+    imgAnimGif = std::make_unique<BeeldReeks>(imgAnimGif0);
+    animatie = new MenuAnimatie(this, imgAnimGif.get(), txtAnimGif);
 
     werkbalk = new Werkbalk(this, Werkbalk::Soort::Menu);
     werkbalk->BovenOp();
@@ -88,7 +93,10 @@ void frmMenu::maakLabels() {
                         {Twips::letter("Arial", 18, true), QColor(0x00, 0x40, 0x00)});
 }
 
-void frmMenu::Laad() { TitelTekst = QString(30, QLatin1Char(' ')) + windowTitle(); }
+void frmMenu::Laad() {
+    TitelTekst = QString(30, QLatin1Char(' ')) + windowTitle();
+    animatie->Start();
+}
 
 void frmMenu::tmrTitel_Timer() {
     TitelTekst = DraaiTitel(TitelTekst);
@@ -115,8 +123,19 @@ void frmMenu::openOefening(frmKlopsel* scherm) {
 void frmMenu::cmdOefening1_Click() { openOefening(new frmKlopsel1()); }
 void frmMenu::cmdOefening2_Click() { openOefening(new frmKlopsel2()); }
 
-void frmMenu::imgInfo_Click() {}
+void frmMenu::imgInfo_Click() {
+    auto* info = new frmGebruik();
+    info->Laad();
+    info->Toon();
+    hide();
+}
 
-void frmMenu::imgSluiten_Click() { QGuiApplication::quit(); }
+void frmMenu::imgSluiten_Click() {
+    // The closing screen is shown before the menu goes, so a window is always there.
+    auto* einde = new frmEinde();
+    einde->Laad();
+    einde->Toon();
+    Ontlaad();
+}
 
 void frmMenu::SluitVerzoek() { imgSluiten_Click(); }

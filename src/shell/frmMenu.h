@@ -6,6 +6,9 @@
 
 #include <QTimer>
 
+#include <memory>
+
+class BeeldReeks;
 class MenuAnimatie;
 
 // The main menu: explains what a klankgroep is, opens the two exercises, and
@@ -32,7 +35,8 @@ public:
     Werkbalk* werkbalk;
     Plaatje* imgAnimGif0;
     QLineEdit* txtAnimGif;
-    MenuAnimatie* animatie = nullptr;
+    std::unique_ptr<BeeldReeks> imgAnimGif;
+    MenuAnimatie* animatie;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -1,0 +1,93 @@
+#include "frmGebruik.h"
+
+#include "Algemeen.h"
+#include "Twips.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFile>
+#include <QMouseEvent>
+#include <QUrlQuery>
+
+std::function<void(const QUrl&)> frmGebruik::OpenAdres = [](const QUrl& adres) {
+    QDesktopServices::openUrl(adres);
+};
+
+namespace {
+const QColor Blauw(0x00, 0x00, 0xFF);
+
+LabelStijl Link(bool onderstreept = false) {
+    return {Twips::letter("Arial", 12, true, onderstreept), Blauw, false};
+}
+
+QString Overeenkomst() {
+    QFile f(QStringLiteral(":/overeenkomst.txt"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+} // namespace
+
+frmGebruik::frmGebruik()
+    : Scherm("frmGebruik", "   MOLVEX - Uw partner in educatieve software", Vorm::Maximaal) {
+    ZetAchtergrond(QColor(0xE0, 0xE0, 0xE0));
+    auto* logo = new Plaatje(this, "imgMolvex", Twips::rect(360, 240, 3240, 2220), true);
+    logo->ZetPicture(Bron("molvex.png"));
+    new Label(this, "lblEmail", "E-mail : ", Twips::rect(3840, 240, 1095, 375), Link());
+    lblMail = new Label(this, "lblMail", MakerEmail, Twips::rect(5760, 240, 3255, 375), Link());
+    new Label(this, "lblWebsite", "Website : ", Twips::rect(3840, 1680, 1455, 375), Link());
+    lblURL = new Label(this, "lblURL", MakerWebsite, Twips::rect(5760, 1680, 2655, 375), Link());
+    new Label(this, "lblGebruik", "GEBRUIKSOVEREENKOMST", Twips::rect(360, 2760, 4455, 495),
+              {Twips::letter("Arial", 14.25, true, true), QColor(0xFF, 0x00, 0x00), false});
+
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName("Text2");
+    Text2->setGeometry(Twips::rect(360, 3360, 11535, 3735));
+    Text2->setReadOnly(true);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text2->setFont(Twips::letter("Arial", 9.75));
+    ZetAchtergrondKleur(Text2, QColor(0xFF, 0xFF, 0xC0));
+    Text2->setPlainText(Overeenkomst());
+
+    cmdSluit = MaakKnop(this, "cmdSluit", "Ik heb de overeenkomst gelezen en ga &akkoord",
+                        Twips::rect(4680, 7440, 3375, 615), Twips::letter("Arial", 9.75, true));
+    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+    for (QLabel* link : {lblMail, lblURL}) {
+        link->installEventFilter(this);
+    }
+}
+
+void frmGebruik::Laad() {
+    const QCursor hand(Bron("hand.png"), 13, 5);
+    lblMail->setCursor(hand);
+    lblURL->setCursor(hand);
+}
+
+bool frmGebruik::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (o == lblMail) {
+            lblMail_Click();
+        } else if (o == lblURL) {
+            lblURL_Click();
+        }
+    }
+    return Scherm::eventFilter(o, e);
+}
+
+void frmGebruik::cmdSluit_Click() {
+    ToonMenu();
+    Ontlaad();
+}
+
+void frmGebruik::lblMail_Click() {
+    QUrl adres(QStringLiteral("mailto:") + MakerEmail);
+    QUrlQuery vraag;
+    vraag.addQueryItem(QStringLiteral("subject"),
+                       QStringLiteral("Een bedenking, een vraagje, ... voor MOLVEX."));
+    adres.setQuery(vraag);
+    OpenAdres(adres);
+}
+
+void frmGebruik::lblURL_Click() { OpenAdres(QUrl(MakerWebsite + QStringLiteral("/"))); }
+
+void frmGebruik::SluitVerzoek() { cmdSluit_Click(); }
