@@ -2,6 +2,7 @@
 #include "AnimFixture.h"
 
 #include <QMetaObject>
+#include <random>
 
 namespace {
 
@@ -232,6 +233,33 @@ TEST_F(AnimGif, FirstPieceNeedsOnlyItsDelay) {
     EXPECT_EQ(Berichten(),
               (QStringList{"Error No. 5 when reading file", "Error No. 481 when reading file"}));
     EXPECT_EQ(LaatsteFrame, 77);
+}
+
+// Every cut-off and every scrambled file ends in success or in exactly one
+// message, and success always leaves LaatsteFrame on the last element.
+TEST_F(AnimGif, TruncatedAndRandomFilesGiveAnAnswerNeverACrash) {
+    const QByteArray heel = BouwGif(VoorbeeldGif({10, 20, 30}));
+    std::vector<QByteArray> gevallen;
+    for (qsizetype n = 0; n <= heel.size(); ++n) {
+        gevallen.push_back(heel.left(n));
+    }
+    std::mt19937 toeval(12345);
+    for (int i = 0; i < 200; ++i) {
+        QByteArray b = heel;
+        for (int j = 0; j < 8; ++j) {
+            b[toeval() % b.size()] = static_cast<char>(toeval() % 256);
+        }
+        gevallen.push_back(b);
+    }
+    for (size_t i = 0; i < gevallen.size(); ++i) {
+        SCOPED_TRACE(i);
+        dialogen->berichten.clear();
+        const bool gelukt = LaadAnimGif(Schrijf("stuk.gif", gevallen[i]), *imgAnimGif);
+        EXPECT_EQ(dialogen->berichten.size(), gelukt ? 0u : 1u);
+        if (gelukt) {
+            EXPECT_EQ(LaatsteFrame, imgAnimGif->Count() - 1);
+        }
+    }
 }
 
 TEST_F(AnimGif, PendingEventsRunBetweenFrames) {
