@@ -70,8 +70,10 @@ def check_pictures(root, report):
         data = read(os.path.join(beeld, name), report, name)
         if data is None:
             continue
-        if not data.startswith(b"GIF89a"):
-            report.fail(name, "is not a GIF89a file")
+        # A still picture may be either version; the animation needs GIF89a.
+        versies = (b"GIF89a",) if name == "kogels.gif" else (b"GIF87a", b"GIF89a")
+        if not data.startswith(versies):
+            report.fail(name, "is not a GIF file of the right version")
             continue
         width, height = struct.unpack("<HH", data[6:10])
         if width == 0 or height == 0:

@@ -12,6 +12,8 @@ DataMap::DataMap() {
     for (const char* map : {"Data", "Geluid", "Beeld"}) {
         QDir(dir_.path()).mkpath(map);
     }
+    // The menu's animation, so screens open without a "not found" message.
+    QFile::copy(QStringLiteral(KLOPSEL_SOURCE_DIR "/install/Beeld/kogels.gif"), Pad("Beeld", "kogels.gif"));
     ZetDataRoot(dir_.path());
     ZetScorePad(Pad("Data", "scores1.dat"));
 }
