@@ -95,3 +95,25 @@ TEST(Willekeur, FormulaMapsTheUnitIntervalOntoOneToN) {
     }
     Willekeur::ZetBron({});
 }
+
+#include "DataPad.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+TEST(DataPad, RootIsBesideTheProgramOrInTheInstalledShareFolder) {
+    QTemporaryDir map;
+    QDir d(map.path());
+    d.mkpath("bouw/Data");
+    d.mkpath("prefix/bin");
+    d.mkpath("prefix/share/klopsel/Data");
+    d.mkpath("leeg/bin");
+    EXPECT_EQ(DataRootVoor(d.filePath("bouw")), d.filePath("bouw"));
+    EXPECT_EQ(DataRootVoor(d.filePath("prefix/bin")), d.filePath("prefix/share/klopsel"));
+    EXPECT_TRUE(DataRootVoor(d.filePath("leeg/bin")).endsWith("/share/klopsel"));
+
+    ZetDataRoot(d.filePath("bouw"));
+    EXPECT_EQ(DataPad("Beeld", "kogels.gif"), d.filePath("bouw/Beeld/kogels.gif"));
+    EXPECT_EQ(ScorePad(), d.filePath("bouw/Data/scores1.dat"));
+    ZetDataRoot(QString());
+}

@@ -13,19 +13,27 @@ namespace {
 QString g_root;
 QString g_scores;
 
-bool draaitTerPlaatse() {
-    return QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath("Data")).isDir();
-}
+bool heeftData(const QString& map) { return QFileInfo(QDir(map).filePath("Data")).isDir(); }
+
+bool draaitTerPlaatse() { return heeftData(QCoreApplication::applicationDirPath()); }
 } // namespace
+
+QString DataRootVoor(const QString& programmaMap) {
+    if (heeftData(programmaMap)) {
+        return programmaMap;
+    }
+    const QString naastBin = QDir::cleanPath(programmaMap + "/../share/klopsel");
+    if (heeftData(naastBin)) {
+        return naastBin;
+    }
+    return QStringLiteral(KLOPSEL_SHARE_DIR);
+}
 
 QString DataRoot() {
     if (!g_root.isEmpty()) {
         return g_root;
     }
-    if (draaitTerPlaatse()) {
-        return QCoreApplication::applicationDirPath();
-    }
-    return QStringLiteral(KLOPSEL_SHARE_DIR);
+    return DataRootVoor(QCoreApplication::applicationDirPath());
 }
 
 QString DataPad(const QString& map, const QString& naam) {
