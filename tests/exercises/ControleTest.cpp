@@ -1,0 +1,110 @@
+#include "Controle.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+// A page of ten copies of one row, with row `anders` given other answers.
+ControlePagina Pagina(const ControleRij& rij, int anders = -1,
+                      std::array<QString, 4> andereAntwoorden = {}) {
+    ControlePagina p;
+    p.fill(rij);
+    if (anders >= 0) {
+        p[anders].antwoord = andereAntwoorden;
+    }
+    return p;
+}
+
+const ControleRij Bood{"boodschappen", {"bood", "schap", "pen", ""}, {"bood", "schap", "pen", ""}};
+const ControleRij Aantal{"boodschappen", {"3", "", "", ""}, {"3", "", "", ""}};
+} // namespace
+
+TEST(ControleerSplitsing, PointsAndVerdictPerPage) {
+    struct Geval {
+        const char* naam;
+        ControlePagina pagina;
+        int punten;
+        bool allesJuist;
+    };
+    const std::vector<Geval> gevallen = {
+        {"all right", Pagina(Bood), 20, true},
+        {"nine right", Pagina(Bood, 4, {"bood", "schap", "pen", " "}), 18, false},
+        {"capital", Pagina(Bood, 0, {"Bood", "schap", "pen", ""}), 18, false},
+        {"leading space", Pagina(Bood, 0, {" bood", "schap", "pen", ""}), 18, false},
+        {"trailing space", Pagina(Bood, 0, {"bood", "schap ", "pen", ""}), 18, false},
+        {"shifted one box", Pagina(Bood, 9, {"", "bood", "schap", "pen"}), 18, false},
+        {"merged", Pagina(Bood, 9, {"boodschap", "pen", "", ""}), 18, false},
+        {"all empty", Pagina({"boodschappen", {}, {"bood", "schap", "pen", ""}}), 0, false},
+        {"empty solution, empty answer", Pagina({"x", {}, {}}), 20, true},
+    };
+    for (const auto& g : gevallen) {
+        const Uitslag u = ControleerSplitsing(g.pagina);
+        EXPECT_EQ(u.PaginaPunten, g.punten) << g.naam;
+        EXPECT_EQ(u.AllesJuist, g.allesJuist) << g.naam;
+    }
+}
+
+TEST(ControleerSplitsing, SolutionLinesKeepTheirThreeSpaces) {
+    ControlePagina p = Pagina(Bood);
+    p[1].oplossing = {"bal", "pen", "", ""};
+    p[2].oplossing = {"soep", "", "", ""};
+    p[3].oplossing = {"af", "val", "bak", "ken"};
+    const QStringList regels = ControleerSplitsing(p).OplossingTekst.split("\r\n");
+    ASSERT_EQ(regels.size(), 10);
+    EXPECT_EQ(regels[0], "bood schap pen ");
+    EXPECT_EQ(regels[1], "bal pen  ");
+    EXPECT_EQ(regels[2], "soep   ");
+    EXPECT_EQ(regels[3], "af val bak ken");
+    EXPECT_FALSE(ControleerSplitsing(p).OplossingTekst.endsWith("\r\n"));
+}
+
+TEST(ControleerAantal, TheCountIsComparedAsText) {
+    struct Geval {
+        QString antwoord;
+        int punten;
+    };
+    const std::vector<Geval> gevallen = {
+        {"3", 10}, {" 3", 9}, {"3 ", 9}, {"03", 9}, {"drie", 9}, {"", 9}, {"4", 9},
+    };
+    for (const auto& g : gevallen) {
+        const Uitslag u = ControleerAantal(Pagina(Aantal, 6, {g.antwoord, "", "", ""}));
+        EXPECT_EQ(u.PaginaPunten, g.punten) << "'" << g.antwoord.toStdString() << "'";
+        EXPECT_EQ(u.AllesJuist, g.punten == 10);
+    }
+    EXPECT_EQ(ControleerAantal(Pagina({"x", {}, {}})).PaginaPunten, 10);
+}
+
+TEST(ControleerAantal, SolutionLineNamesWordAndCount) {
+    const QStringList regels = ControleerAantal(Pagina(Aantal)).OplossingTekst.split("\r\n");
+    ASSERT_EQ(regels.size(), 10);
+    EXPECT_EQ(regels[0], "boodschappen  =  3   klankgroep(en)");
+}
+
+TEST(Verdict, BothBoxesListEverySolutionLineByLine) {
+    Uitslag goed{"r1\r\nr2\r\nr3\r\nr4\r\nr5\r\nr6\r\nr7\r\nr8\r\nr9\r\nr10", 20, true};
+    const Verdict prima = VerdictVoor(goed);
+    EXPECT_EQ(prima.titel, "PRIMA ZO !");
+    EXPECT_EQ(prima.pictogram, Pictogram::Informatie);
+    const QStringList a = prima.tekst.split("\r\n");
+    ASSERT_EQ(a.size(), 16);
+    EXPECT_EQ(a[0], "Alle antwoorden zijn juist.");
+    EXPECT_EQ(a[1], "");
+    EXPECT_EQ(a[2], "De oplossingen zijn : ");
+    EXPECT_EQ(a[3], "");
+    EXPECT_EQ(a[4], "r1");
+    EXPECT_EQ(a[13], "r10");
+    EXPECT_EQ(a[14], "");
+    EXPECT_EQ(a[15], "Probeer de volgende oefening eens.");
+
+    goed.AllesJuist = false;
+    const Verdict oeps = VerdictVoor(goed);
+    EXPECT_EQ(oeps.titel, "OEPS !");
+    EXPECT_EQ(oeps.pictogram, Pictogram::Uitroep);
+    const QStringList b = oeps.tekst.split("\r\n");
+    ASSERT_EQ(b.size(), 18);
+    EXPECT_EQ(b[0], "Helaas ! Je maakte fouten !");
+    EXPECT_EQ(b[4], "r1");
+    EXPECT_EQ(b[15], "Dat moet je toch beter kunnen.");
+    EXPECT_EQ(b[16], "");
+    EXPECT_EQ(b[17], "Probeer de volgende oefening eens.");
+}
