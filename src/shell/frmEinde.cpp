@@ -6,22 +6,30 @@
 #include "Twips.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 std::function<void()> frmEinde::ProgrammaEinde = [] {
     // Every screen that is left goes with the program; the music stops with its host.
     delete MuziekHost();
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() first asks every window to close, and screens
+    // turn a close request into their own close button.
+    QCoreApplication::exit(0);
 };
+
+const QString frmEinde::Afscheid =
+    QStringLiteral("Vond je het de moeite waard ?") + QString(18, ' ') + QStringLiteral("Fijn zo !") +
+    QString(16, ' ') + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, ' ') +
+    QStringLiteral("tot een volgende keer !");
 
 namespace {
 const QColor Blauw(0x00, 0x00, 0xC0);
 const QColor Rood(0xC0, 0x00, 0x00);
 
-// Four parts; at the label's width the runs of spaces push each onto its own line.
-const QString Afscheid = QStringLiteral("Vond je het de moeite waard ?") + QString(18, ' ') +
-                         QStringLiteral("Fijn zo !") + QString(16, ' ') +
-                         QStringLiteral("Bedankt voor je moeite en ...") + QString(10, ' ') +
-                         QStringLiteral("tot een volgende keer !");
+// The runs of spaces are there to push each part onto a line of its own; the
+// label breaks there outright, so the four lines stand whatever the font.
+QString OpRegels(const QString& tekst) {
+    return tekst.split(QRegularExpression(QStringLiteral(" {2,}"))).join(QLatin1Char('\n'));
+}
 } // namespace
 
 frmEinde::frmEinde() : Scherm("frmEinde", "  KLOPSEL", Vorm::Maximaal) {
@@ -31,7 +39,7 @@ frmEinde::frmEinde() : Scherm("frmEinde", "  KLOPSEL", Vorm::Maximaal) {
               {Twips::letter("Arial", 20.25, true), Blauw, false});
     lblNaam = new Label(this, "lblNaam", "vriendje", Twips::rect(5880, 5760, 1590, 480),
                         {Twips::letter("Arial", 20.25, true), Rood, true, Qt::AlignHCenter | Qt::AlignTop});
-    new Label(this, "Label1", Afscheid, Twips::rect(3960, 6360, 4815, 1455),
+    new Label(this, "Label1", OpRegels(Afscheid), Twips::rect(3960, 6360, 4815, 1455),
               {Twips::letter("Arial", 15.75, true), Blauw, false, Qt::AlignLeft | Qt::AlignTop, true});
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

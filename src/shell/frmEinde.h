@@ -22,4 +22,6 @@ public:
     // How the program ends: stop the music and leave the event loop. Tests put
     // in their own.
     static std::function<void()> ProgrammaEinde;
+    // The farewell: four parts separated by runs of 18, 16 and 10 spaces.
+    static const QString Afscheid;
 };

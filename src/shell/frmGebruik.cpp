@@ -16,9 +16,8 @@ std::function<void(const QUrl&)> frmGebruik::OpenAdres = [](const QUrl& adres) {
 namespace {
 const QColor Blauw(0x00, 0x00, 0xFF);
 
-LabelStijl Link(bool onderstreept = false) {
-    return {Twips::letter("Arial", 12, true, onderstreept), Blauw, false};
-}
+// The addresses size themselves to their text, so a long one is never cut off.
+LabelStijl Link(bool autoSize = false) { return {Twips::letter("Arial", 12, true), Blauw, autoSize}; }
 
 QString Overeenkomst() {
     QFile f(QStringLiteral(":/overeenkomst.txt"));
@@ -32,9 +31,9 @@ frmGebruik::frmGebruik()
     auto* logo = new Plaatje(this, "imgMolvex", Twips::rect(360, 240, 3240, 2220), true);
     logo->ZetPicture(Bron("molvex.png"));
     new Label(this, "lblEmail", "E-mail : ", Twips::rect(3840, 240, 1095, 375), Link());
-    lblMail = new Label(this, "lblMail", MakerEmail, Twips::rect(5760, 240, 3255, 375), Link());
+    lblMail = new Label(this, "lblMail", MakerEmail, Twips::rect(5760, 240, 3255, 375), Link(true));
     new Label(this, "lblWebsite", "Website : ", Twips::rect(3840, 1680, 1455, 375), Link());
-    lblURL = new Label(this, "lblURL", MakerWebsite, Twips::rect(5760, 1680, 2655, 375), Link());
+    lblURL = new Label(this, "lblURL", MakerWebsite, Twips::rect(5760, 1680, 2655, 375), Link(true));
     new Label(this, "lblGebruik", "GEBRUIKSOVEREENKOMST", Twips::rect(360, 2760, 4455, 495),
               {Twips::letter("Arial", 14.25, true, true), QColor(0xFF, 0x00, 0x00), false});
 
@@ -48,7 +47,8 @@ frmGebruik::frmGebruik()
     ZetAchtergrondKleur(Text2, QColor(0xFF, 0xFF, 0xC0));
     Text2->setPlainText(Overeenkomst());
 
-    cmdSluit = MaakKnop(this, "cmdSluit", "Ik heb de overeenkomst gelezen en ga &akkoord",
+    // A long caption wraps onto two lines, as a button of this width needs.
+    cmdSluit = MaakKnop(this, "cmdSluit", "Ik heb de overeenkomst gelezen\nen ga &akkoord",
                         Twips::rect(4680, 7440, 3375, 615), Twips::letter("Arial", 9.75, true));
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
     for (QLabel* link : {lblMail, lblURL}) {

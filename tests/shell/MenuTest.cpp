@@ -228,6 +228,12 @@ TEST_F(Menu, ClosingFromTheMenuThanksTheChildAndEndsTheProgram) {
         EXPECT_EQ(dialogen.berichten.size(), 0u);
         EXPECT_EQ(einde->lblNaam->text(), naam.isEmpty() ? "vriendje" : naam);
         EXPECT_FALSE(einde->imgEinde->Picture().isNull() && QFile::exists(data.Pad("Beeld", "trommelaar.gif")));
+        EXPECT_EQ(einde->findChild<QLabel*>("Label1")->text().split('\n'),
+                  QStringList({"Vond je het de moeite waard ?", "Fijn zo !", "Bedankt voor je moeite en ...",
+                               "tot een volgende keer !"}));
+        EXPECT_EQ(frmEinde::Afscheid, "Vond je het de moeite waard ?                  Fijn zo !"
+                                      "                Bedankt voor je moeite en ...          "
+                                      "tot een volgende keer !");
         EXPECT_EQ(einde->Timer1->interval(), 3500);
         EXPECT_TRUE(einde->Timer1->isActive());
         // Clicks and keys change nothing; closing it is refused.
@@ -279,7 +285,7 @@ TEST_F(Menu, InfoScreenHandsItsAddressesToTheDesktop) {
 
     // Alt+A is the button's access key; the button brings the menu back.
     EXPECT_EQ(info->cmdSluit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
-    EXPECT_EQ(info->cmdSluit->text(), "Ik heb de overeenkomst gelezen en ga &akkoord");
+    EXPECT_EQ(info->cmdSluit->text().replace('\n', ' '), "Ik heb de overeenkomst gelezen en ga &akkoord");
     info->cmdSluit->click();
     EXPECT_TRUE(info->IsOntladen());
     EXPECT_TRUE(menu->isVisible());
