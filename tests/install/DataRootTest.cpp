@@ -12,6 +12,6 @@ TEST(InstalledProgram, TakesTheShareFolderBesideBinAsItsDataRoot) {
     ASSERT_TRUE(QFileInfo(QDir(bin).filePath("klopsel")).isExecutable()) << bin.toStdString();
 
     const QString root = DataRootVoor(bin);
-    EXPECT_EQ(QDir::cleanPath(root), QDir::cleanPath(prefix.filePath("share/klopsel")))
-        << root.toStdString();
+    EXPECT_EQ(QDir::cleanPath(root).toStdString(),
+              QDir::cleanPath(prefix.filePath("share/klopsel")).toStdString());
 }
