@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("klopsel");
+    QGuiApplication::setDesktopFileName("klopsel");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setWindowIcon(Bron("klopsel.png"));
     // The program ends only through its closing screen; a hidden menu is no reason to stop.
