@@ -16,15 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-template <typename T> T* Open() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
-            return t;
-        }
-    }
-    return nullptr;
-}
-
 class Menu : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -104,7 +95,7 @@ TEST_F(Menu, ComingBackFromAnExerciseKeepsTheMenusState) {
     menu->werkbalk->optMuziek[2]->click();
     const QString titel = menu->TitelTekst;
     menu->cmdOefening1->click();
-    auto* scherm = Open<frmKlopsel1>();
+    auto* scherm = ZichtbaarScherm<frmKlopsel1>();
     ASSERT_NE(scherm, nullptr);
     EXPECT_FALSE(menu->isVisible());
     dialogen.antwoorden = {Antwoord::Nee};
@@ -122,7 +113,7 @@ TEST_F(Menu, MusicOnOffAndATuneChosenOnAnExerciseScreen) {
     EXPECT_EQ(audio.toestand, Audio::Gestopt);
 
     menu->cmdOefening2->click();
-    auto* scherm = Open<frmKlopsel2>();
+    auto* scherm = ZichtbaarScherm<frmKlopsel2>();
     ASSERT_NE(scherm, nullptr);
     Werkbalk* wb = scherm->werkbalk;
     // The exercise screens show "regendansje" above "Iers deuntje 3".
@@ -161,7 +152,7 @@ TEST_F(Menu, MusicChoiceIconIsIgnoredWhileItsFrameIsOpen) {
 
 TEST_F(Menu, SettingsChangeTheSeriesAndSluitenRestartsIt) {
     menu->cmdOefening1->click();
-    auto* s = Open<frmKlopsel1>();
+    auto* s = ZichtbaarScherm<frmKlopsel1>();
     ASSERT_NE(s, nullptr);
     s->werkbalk->imgInstellen->Click();
     EXPECT_TRUE(s->werkbalk->fraInstellen2->isVisible());
@@ -186,7 +177,7 @@ TEST_F(Menu, SettingsChangeTheSeriesAndSluitenRestartsIt) {
 
 TEST_F(Menu, HelpScreensCloseWithTheExerciseAndOnAClickOfExercise1) {
     menu->cmdOefening1->click();
-    auto* s = Open<frmKlopsel1>();
+    auto* s = ZichtbaarScherm<frmKlopsel1>();
     ASSERT_NE(s, nullptr);
     s->werkbalk->imgHelp->Click();
     s->werkbalk->imgHelp->Click();
@@ -214,7 +205,7 @@ TEST_F(Menu, ClosingFromTheMenuThanksTheChildAndEndsTheProgram) {
     frmEinde::ProgrammaEinde = [&] { ++einden; };
     for (const QString naam : {QString("Sanne"), QString()}) {
         SpelerNaam = naam;
-        auto* m = Open<frmMenu>();
+        auto* m = ZichtbaarScherm<frmMenu>();
         if (!m) {
             m = new frmMenu();
             m->Laad();
@@ -222,7 +213,7 @@ TEST_F(Menu, ClosingFromTheMenuThanksTheChildAndEndsTheProgram) {
         }
         // Alt+F4 on the menu takes the road of its close icon.
         m->close();
-        auto* einde = Open<frmEinde>();
+        auto* einde = ZichtbaarScherm<frmEinde>();
         ASSERT_NE(einde, nullptr);
         EXPECT_TRUE(m->IsOntladen());
         EXPECT_EQ(dialogen.berichten.size(), 0u);
@@ -264,7 +255,7 @@ TEST_F(Menu, InfoScreenHandsItsAddressesToTheDesktop) {
     std::vector<QUrl> adressen;
     frmGebruik::OpenAdres = [&](const QUrl& u) { adressen.push_back(u); };
     menu->werkbalk->imgInfo->Click();
-    auto* info = Open<frmGebruik>();
+    auto* info = ZichtbaarScherm<frmGebruik>();
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(menu->isVisible());
     QTest::mouseClick(info->lblMail, Qt::LeftButton);

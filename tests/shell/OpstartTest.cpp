@@ -12,15 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-template <typename T> T* Zichtbaar() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
-            return t;
-        }
-    }
-    return nullptr;
-}
-
 void Opruimen() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         w->deleteLater();
@@ -74,14 +65,14 @@ TEST_F(Opstart, SequenceRunsOnceInItsOrder) {
     bool menuZichtbaar = false;
     bool introNogOpen = false;
     dialogen.bijInvoer = [&](const QString&) {
-        menuZichtbaar = Zichtbaar<frmMenu>() != nullptr;
-        introNogOpen = Zichtbaar<frmIntro>() != nullptr;
+        menuZichtbaar = ZichtbaarScherm<frmMenu>() != nullptr;
+        introNogOpen = ZichtbaarScherm<frmIntro>() != nullptr;
     };
     auto* intro = new frmIntro();
     intro->Toon();
     EXPECT_EQ(intro->Timer1->interval(), 3000);
     EXPECT_TRUE(intro->Timer1->isActive());
-    EXPECT_EQ(Zichtbaar<frmMenu>(), nullptr);
+    EXPECT_EQ(ZichtbaarScherm<frmMenu>(), nullptr);
     intro->Timer1_Timer();
     intro->Timer1_Timer();
 
@@ -96,7 +87,7 @@ TEST_F(Opstart, SequenceRunsOnceInItsOrder) {
     EXPECT_EQ(audio.handelingen.filter("speel").size(), 4);
     EXPECT_EQ(audio.handelingen.filter("stop").size(), 2);
     EXPECT_EQ(audio.toestand, Audio::Speelt);
-    EXPECT_NE(Zichtbaar<frmMenu>(), nullptr);
+    EXPECT_NE(ZichtbaarScherm<frmMenu>(), nullptr);
 }
 
 TEST_F(Opstart, IntroShowsItsTexts) {
@@ -111,11 +102,11 @@ TEST_F(Opstart, IntroShowsItsTexts) {
 
 TEST_F(Opstart, MenuOpensAnExerciseAndHidesItself) {
     Start(QString("Sanne"));
-    frmMenu* menu = Zichtbaar<frmMenu>();
+    frmMenu* menu = ZichtbaarScherm<frmMenu>();
     ASSERT_NE(menu, nullptr);
     menu->cmdOefening1->click();
     EXPECT_FALSE(menu->isVisible());
-    auto* scherm = Zichtbaar<frmKlopsel1>();
+    auto* scherm = ZichtbaarScherm<frmKlopsel1>();
     ASSERT_NE(scherm, nullptr);
     EXPECT_EQ(scherm->lblWoord[0]->isVisible(), true);
 }
@@ -123,11 +114,11 @@ TEST_F(Opstart, MenuOpensAnExerciseAndHidesItself) {
 TEST_F(Opstart, MenuStaysWhenTheWordListIsMissing) {
     Start(QString("Sanne"));
     QFile::remove(data.Pad("Data", "klopsel.txt"));
-    frmMenu* menu = Zichtbaar<frmMenu>();
+    frmMenu* menu = ZichtbaarScherm<frmMenu>();
     ASSERT_NE(menu, nullptr);
     menu->cmdOefening2->click();
     ASSERT_EQ(dialogen.berichten.size(), 1u);
     EXPECT_TRUE(dialogen.berichten[0].tekst.contains("klopsel.txt"));
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(Zichtbaar<frmKlopsel2>(), nullptr);
+    EXPECT_EQ(ZichtbaarScherm<frmKlopsel2>(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "Dialogen.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,16 @@ public:
         toestand = Gestopt;
     }
 };
+
+// The visible top-level screen of class T, or null.
+template <typename T> T* ZichtbaarScherm() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
+            return t;
+        }
+    }
+    return nullptr;
+}
 
 // Installs fresh doubles and returns them; they stay owned by the program.
 ScriptDialogen& ZetScriptDialogen();

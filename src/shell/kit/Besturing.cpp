@@ -118,37 +118,34 @@ QFrame* MaakVlak(QWidget* ouder, const QString& naam, QRect plaats, QColor vulli
     return v;
 }
 
+namespace {
+// A captioned control (frame, option, check box) with its text and background colours.
+template <typename W>
+W* MaakGekleurd(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
+                const QFont& letter, QColor tekst, QColor achtergrond) {
+    auto* w = new W(caption, ouder);
+    w->setObjectName(naam);
+    w->setGeometry(plaats);
+    w->setFont(letter);
+    ZetAchtergrondKleur(w, achtergrond);
+    ZetTekstKleur(w, tekst);
+    return w;
+}
+} // namespace
+
 QGroupBox* MaakKader(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
                      const QFont& letter, QColor captionKleur, QColor achtergrond) {
-    auto* k = new QGroupBox(caption, ouder);
-    k->setObjectName(naam);
-    k->setGeometry(plaats);
-    k->setFont(letter);
-    ZetAchtergrondKleur(k, achtergrond);
-    ZetTekstKleur(k, captionKleur);
-    return k;
+    return MaakGekleurd<QGroupBox>(ouder, naam, caption, plaats, letter, captionKleur, achtergrond);
 }
 
 QRadioButton* MaakOptie(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
                         const QFont& letter, QColor tekst, QColor achtergrond) {
-    auto* o = new QRadioButton(caption, ouder);
-    o->setObjectName(naam);
-    o->setGeometry(plaats);
-    o->setFont(letter);
-    ZetAchtergrondKleur(o, achtergrond);
-    ZetTekstKleur(o, tekst);
-    return o;
+    return MaakGekleurd<QRadioButton>(ouder, naam, caption, plaats, letter, tekst, achtergrond);
 }
 
 QCheckBox* MaakVinkje(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
                       const QFont& letter, QColor tekst, QColor achtergrond) {
-    auto* v = new QCheckBox(caption, ouder);
-    v->setObjectName(naam);
-    v->setGeometry(plaats);
-    v->setFont(letter);
-    ZetAchtergrondKleur(v, achtergrond);
-    ZetTekstKleur(v, tekst);
-    return v;
+    return MaakGekleurd<QCheckBox>(ouder, naam, caption, plaats, letter, tekst, achtergrond);
 }
 
 QPixmap Bron(const QString& naam) { return QPixmap(QStringLiteral(":/") + naam); }
