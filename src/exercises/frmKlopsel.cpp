@@ -217,6 +217,7 @@ void frmKlopsel::WoordenlijstFout(const QString& reden) {
     tmrTitel->stop();
     MsgBox(reden + QStringLiteral("\r\nDe oefening stopt."), Pictogram::Kritiek);
     ToonMenu();
+    SluitAlleHelpSchermen();
     Ontlaad();
 }
 
