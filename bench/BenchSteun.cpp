@@ -45,7 +45,8 @@ BenchData::BenchData() {
         throw std::runtime_error("no temporary folder");
     }
     for (const char* map : {"Data", "Geluid", "Beeld"}) {
-        KopieerMap(QStringLiteral(KLOPSEL_SOURCE_DIR "/install/") + map, QDir(dir_.path()).filePath(map));
+        KopieerMap(QStringLiteral(KLOPSEL_SOURCE_DIR "/install/") + map,
+                   QDir(dir_.path()).filePath(map));
     }
     ZetDataRoot(dir_.path());
     ZetScorePad(Pad("Data", "scores1.dat"));
@@ -94,5 +95,9 @@ StilleDialogen& RichtProgrammaIn() {
     return ref;
 }
 
-long RssKb() { return StatusKb("VmRSS"); }
-long PiekKb() { return StatusKb("VmHWM"); }
+long RssKb() {
+    return StatusKb("VmRSS");
+}
+long PiekKb() {
+    return StatusKb("VmHWM");
+}

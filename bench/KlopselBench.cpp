@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -36,7 +37,8 @@ template <typename T> std::unique_ptr<T> OpenOefening() {
 void VulAntwoorden(frmKlopsel& s) {
     for (int k = 0; k < 10; ++k) {
         for (int v = 0; v < s.AantalVakken(); ++v) {
-            s.txtAntwoord[k][v]->setText(k % 2 == 0 ? s.txtOplossing[k][v]->text() : QStringLiteral("x"));
+            s.txtAntwoord[k][v]->setText(k % 2 == 0 ? s.txtOplossing[k][v]->text()
+                                                    : QStringLiteral("x"));
         }
     }
 }
@@ -110,7 +112,8 @@ void ScoreSchrijven(benchmark::State& state) {
 
 void GifSnijden(benchmark::State& state) {
     QWidget menu;
-    auto* nul = new Plaatje(&menu, QStringLiteral("imgAnimGif(0)"), Twips::rect(8400, 5160, 3015, 1935), false);
+    auto* nul = new Plaatje(&menu, QStringLiteral("imgAnimGif(0)"),
+                            Twips::rect(8400, 5160, 3015, 1935), false);
     BeeldReeks frames(nul);
     const QString pad = DataPad("Beeld", "kogels.gif");
     for (auto _ : state) {
@@ -122,14 +125,28 @@ void GifSnijden(benchmark::State& state) {
     state.counters["frames"] = frames.Count();
 }
 
-// One tick of the help screen; with `tonen` also the repaint it asks for.
-void HelpFrame(benchmark::State& state) {
-    const bool tonen = state.range(0) != 0;
+enum class HelpTick { Vol, VolGetoond, Herstart };
+
+// One tick of the help screen at its busiest: the surface full of lines, with
+// or without the repaint it asks for; or the tick that ends a pass and starts
+// the text again, which reads the help file and paints the gradient anew.
+void HelpFrame(benchmark::State& state, HelpTick soort) {
     frmHelp* help = OpenHelp();
     Verwerk();
+    const double factor = Twips::Factor();
+    // Line i stands at 18 * i base pixels below the block's top; the pass ends
+    // once the last line has risen above -25.
+    const int voorbijHetEinde =
+        -static_cast<int>(std::ceil((18.0 * help->AantalRegels + 26.0) * factor));
     for (auto _ : state) {
+        help->Verschuiving = soort == HelpTick::Herstart ? voorbijHetEinde : 0;
         help->tmrVeld_Timer();
-        if (tonen) {
+        // A restart puts the block back below the surface before the tick's last step.
+        if (soort == HelpTick::Herstart && help->Verschuiving != help->picBuffer.height() - 1) {
+            state.SkipWithError("the text did not restart");
+            break;
+        }
+        if (soort == HelpTick::VolGetoond) {
             // Only the ticks called here count; the screen's own timer stays still.
             help->tmrVeld->stop();
             QCoreApplication::processEvents();
@@ -139,19 +156,33 @@ void HelpFrame(benchmark::State& state) {
     Verwerk();
 }
 
+// Every figure in microseconds of wall-clock time; the CPU time comes beside it.
+void Klok(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
+
 } // namespace
 
-BENCHMARK(PaginaVullen<frmKlopsel1>)->Name("NieuweOefening/1")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(PaginaVullen<frmKlopsel2>)->Name("NieuweOefening/2")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(WoordRegelsLezen)->Name("LeesWoordRegel10")->Arg(0)->Arg(1)->ArgName("laatste")
-    ->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(PaginaNakijken<frmKlopsel1>)->Name("cmdJuist_Click/1")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(PaginaNakijken<frmKlopsel2>)->Name("cmdJuist_Click/2")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(ScoreCyclus)->Name("ScoreCyclus")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(ScoreSchrijven)->Name("SchrijfScoreBestand")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(GifSnijden)->Name("LaadAnimGif")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(HelpFrame)->Name("tmrVeld_Timer")->Arg(0)->Arg(1)->ArgName("tonen")
-    ->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(PaginaVullen<frmKlopsel1>)->Name("NieuweOefening/1")->Apply(Klok);
+BENCHMARK(PaginaVullen<frmKlopsel2>)->Name("NieuweOefening/2")->Apply(Klok);
+BENCHMARK(WoordRegelsLezen)
+    ->Name("LeesWoordRegel10")
+    ->ArgName("laatste")
+    ->Arg(0)
+    ->Arg(1)
+    ->Apply(Klok);
+BENCHMARK(PaginaNakijken<frmKlopsel1>)->Name("cmdJuist_Click/1")->Apply(Klok);
+BENCHMARK(PaginaNakijken<frmKlopsel2>)->Name("cmdJuist_Click/2")->Apply(Klok);
+BENCHMARK(ScoreCyclus)->Name("ScoreCyclus")->Apply(Klok);
+BENCHMARK(ScoreSchrijven)->Name("SchrijfScoreBestand")->Apply(Klok);
+BENCHMARK(GifSnijden)->Name("LaadAnimGif")->Apply(Klok);
+BENCHMARK_CAPTURE(HelpFrame, vol, HelpTick::Vol)->Name("tmrVeld_Timer/vol")->Apply(Klok);
+BENCHMARK_CAPTURE(HelpFrame, getoond, HelpTick::VolGetoond)
+    ->Name("tmrVeld_Timer/vol_getoond")
+    ->Apply(Klok);
+BENCHMARK_CAPTURE(HelpFrame, herstart, HelpTick::Herstart)
+    ->Name("tmrVeld_Timer/herstart")
+    ->Apply(Klok);
 
 int main(int argc, char** argv) {
     ZetOffscreen();

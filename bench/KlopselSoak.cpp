@@ -15,9 +15,18 @@
 #include <QJsonObject>
 #include <QStringList>
 #include <cstdio>
+#include <malloc.h>
 #include <random>
 
 namespace {
+
+// Resident memory once the allocator has handed its free pages back: without
+// that, a freed photo of several megabytes lingers in the figure or not,
+// depending on where the heap happened to put it, and hides the trend.
+long RssInGebruik() {
+    malloc_trim(0);
+    return RssKb();
+}
 
 void Verwerk() {
     QCoreApplication::processEvents();
@@ -45,7 +54,8 @@ QJsonObject Verslag(const char* naam, const std::vector<Punt>& punten, int opwar
     }
     std::printf("  growth after warm-up (step %d -> %d): %ld kB; peak %ld kB\n", opwarmen,
                 punten.back().stap, na - opgewarmd, piekKb);
-    return {{"stappen", punten.back().stap},   {"opwarmen", opwarmen},
+    return {{"stappen", punten.back().stap},
+            {"opwarmen", opwarmen},
             {"rss_voor_kb", static_cast<double>(punten.front().rssKb)},
             {"rss_opgewarmd_kb", static_cast<double>(opgewarmd)},
             {"rss_na_kb", static_cast<double>(na)},
@@ -76,7 +86,7 @@ QJsonObject SoakOefening(int paginas) {
     s->Toon();
     Verwerk();
     const int stap = std::max(1, paginas / 8);
-    std::vector<Punt> punten{{0, RssKb()}};
+    std::vector<Punt> punten{{0, RssInGebruik()}};
     for (int p = 1; p <= paginas; ++p) {
         Beantwoord(*s, g);
         s->cmdJuist_Click();
@@ -88,7 +98,7 @@ QJsonObject SoakOefening(int paginas) {
         }
         Verwerk();
         if (p % stap == 0 || p == paginas) {
-            punten.push_back({p, RssKb()});
+            punten.push_back({p, RssInGebruik()});
         }
     }
     if (s->IsOntladen()) {
@@ -104,12 +114,12 @@ QJsonObject SoakHelp(int ticks) {
     frmHelp* help = OpenHelp();
     Verwerk();
     const int stap = std::max(1, ticks / 8);
-    std::vector<Punt> punten{{0, RssKb()}};
+    std::vector<Punt> punten{{0, RssInGebruik()}};
     for (int t = 1; t <= ticks; ++t) {
         help->tmrVeld_Timer();
         Verwerk();
         if (t % stap == 0 || t == ticks) {
-            punten.push_back({t, RssKb()});
+            punten.push_back({t, RssInGebruik()});
         }
     }
     SluitAlleHelpSchermen();

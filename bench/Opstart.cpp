@@ -20,9 +20,9 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
-#include <poll.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -145,7 +145,8 @@ std::optional<Meting> MeetEen(Display* d, const char* programma, double holdMs, 
     if (kind.pid == 0) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (std::freopen("/dev/null", "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr) {
+        if (std::freopen("/dev/null", "w", stdout) == nullptr ||
+            std::freopen("/dev/null", "w", stderr) == nullptr) {
             _exit(126);
         }
         execl(programma, programma, static_cast<char*>(nullptr));
@@ -189,16 +190,19 @@ std::string Lijst(const std::vector<double>& v) {
     return "[" + s + "]";
 }
 
-bool SchrijfJson(const char* pad, const std::vector<Reeks>& reeksen, int runs, double holdMs, double laterMs) {
+bool SchrijfJson(const char* pad, const std::vector<Reeks>& reeksen, int runs, double holdMs,
+                 double laterMs) {
     std::FILE* f = std::fopen(pad, "w");
     if (!f) {
         return false;
     }
-    std::fprintf(f, "{\"runs\": %d, \"hold_ms\": %.0f, \"later_ms\": %.0f, \"programmas\": [", runs, holdMs,
-                 laterMs);
+    std::fprintf(f, "{\"runs\": %d, \"hold_ms\": %.0f, \"later_ms\": %.0f, \"programmas\": [", runs,
+                 holdMs, laterMs);
     for (size_t p = 0; p < reeksen.size(); ++p) {
         const Reeks& r = reeksen[p];
-        std::fprintf(f, "%s\n {\"programma\": \"%s\", \"tonen_ms\": %s, \"piek_kb\": %s, \"piek_later_kb\": %s}",
+        std::fprintf(f,
+                     "%s\n {\"programma\": \"%s\", \"tonen_ms\": %s, \"piek_kb\": %s, "
+                     "\"piek_later_kb\": %s}",
                      p ? "," : "", r.programma, Lijst(r.tonen).c_str(), Lijst(r.piek).c_str(),
                      Lijst(r.piekLater).c_str());
     }
@@ -229,13 +233,16 @@ int main(int argc, char** argv) {
         }
     }
     if (reeksen.size() < 2 || runs < 1) {
-        std::fprintf(stderr, "usage: %s [--runs N] [--hold-ms MS] [--later-ms MS] [--json FILE] FLOOR PROGRAM...\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--runs N] [--hold-ms MS] [--later-ms MS] [--json FILE] FLOOR PROGRAM...\n",
+            argv[0]);
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
-        std::fprintf(stderr, "no X display (DISPLAY=%s)\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+        std::fprintf(stderr, "no X display (DISPLAY=%s)\n",
+                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
         return 2;
     }
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
@@ -254,7 +261,8 @@ int main(int argc, char** argv) {
             if (run == 0) {
                 continue;
             }
-            std::printf("run %d  %-40s shown after %7.1f ms  peak %7ld kB", run, r.programma, m->tonenMs, m->piekKb);
+            std::printf("run %d  %-40s shown after %7.1f ms  peak %7ld kB", run, r.programma,
+                        m->tonenMs, m->piekKb);
             if (laatste && laterMs > 0) {
                 std::printf("  later %7ld kB", m->piekLaterKb);
             }
@@ -268,8 +276,9 @@ int main(int argc, char** argv) {
 
     const Reeks& floor = reeksen.front();
     for (const Reeks& r : reeksen) {
-        std::printf("median  %-40s %7.1f ms %7.0f kB: start-up x%.2f, memory %+.1f MB\n", r.programma,
-                    Mediaan(r.tonen), Mediaan(r.piek), Mediaan(r.tonen) / Mediaan(floor.tonen),
+        std::printf("median  %-40s %7.1f ms %7.0f kB: start-up x%.2f, memory %+.1f MB\n",
+                    r.programma, Mediaan(r.tonen), Mediaan(r.piek),
+                    Mediaan(r.tonen) / Mediaan(floor.tonen),
                     (Mediaan(r.piek) - Mediaan(floor.piek)) / 1024.0);
     }
     if (json && !SchrijfJson(json, reeksen, runs, holdMs, laterMs)) {

@@ -51,8 +51,9 @@ def main():
     tijd("Score file written alone (with its disk sync)", "SchrijfScoreBestand", None)
     frames = bench["LaadAnimGif"][2].get("frames", 0)
     tijd(f"kogels.gif split into {frames:.0f} frames (LaadAnimGif)", "LaadAnimGif", None)
-    tijd("Help frame (tmrVeld_Timer)", "tmrVeld_Timer/tonen:0", 2)
-    tijd("Help frame with its repaint", "tmrVeld_Timer/tonen:1", 2)
+    tijd("Help frame, surface full of text (tmrVeld_Timer)", "tmrVeld_Timer/vol", 2)
+    tijd("Help frame, the same with its repaint", "tmrVeld_Timer/vol_getoond", 2)
+    tijd("Help frame that restarts the text", "tmrVeld_Timer/herstart", 2)
 
     mediaan = {Path(p["programma"]).name: p for p in opstart["programmas"]}
     for p in mediaan.values():
