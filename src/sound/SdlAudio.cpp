@@ -16,12 +16,14 @@ constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // SDL2_mixer brings some forty libraries (codecs, synthesiser, sound servers).
 // Linked into the program they would all be loaded before its first window;
 // loaded when the sound is opened, they come after the intro is on screen.
+// clang-format off
 #define KLOPSEL_SDL_FUNCTIES(X)                                                                    \
     X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_Quit) X(SDL_RWFromConstMem)     \
     X(SDL_GetTicks64) X(SDL_Delay) X(Mix_Init) X(Mix_Quit) X(Mix_SetSoundFonts) X(Mix_OpenAudio)   \
     X(Mix_CloseAudio) X(Mix_QuerySpec) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel)       \
     X(Mix_Playing) X(Mix_HaltChannel) X(Mix_LoadMUS) X(Mix_FreeMusic) X(Mix_PlayMusic)             \
     X(Mix_HaltMusic) X(Mix_PlayingMusic) X(Mix_PausedMusic)
+// clang-format on
 
 struct Sdl {
 #define KLOPSEL_VELD(f) decltype(&::f) f = nullptr;
@@ -40,7 +42,7 @@ const Sdl* LaadSdl() {
         Sdl s;
         bool compleet = true;
 #define KLOPSEL_LAAD(f)                                                                            \
-    s.f = reinterpret_cast<decltype(&::f)>(bibliotheek.resolve(#f));                              \
+    s.f = reinterpret_cast<decltype(&::f)>(bibliotheek.resolve(#f));                               \
     compleet = compleet && s.f;
         KLOPSEL_SDL_FUNCTIES(KLOPSEL_LAAD)
 #undef KLOPSEL_LAAD
@@ -85,7 +87,8 @@ public:
         if (!open_ || beeld.isEmpty()) {
             return;
         }
-        SDL_RWops* bron = sdl_->SDL_RWFromConstMem(beeld.constData(), static_cast<int>(beeld.size()));
+        SDL_RWops* bron =
+            sdl_->SDL_RWFromConstMem(beeld.constData(), static_cast<int>(beeld.size()));
         Mix_Chunk* stuk = bron ? sdl_->Mix_LoadWAV_RW(bron, 1) : nullptr;
         if (!stuk) {
             return;
