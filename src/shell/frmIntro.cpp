@@ -23,7 +23,6 @@ frmIntro::frmIntro() : Scherm("frmIntro", QString(), Vorm::Gecentreerd) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     ZetGrootte(7005, 5385);
     ZetAchtergrond(Grijs);
-    setWindowIcon(Bron("klopsel.png"));
 
     auto* kader = new QFrame(this);
     kader->setObjectName("FrameIntro");

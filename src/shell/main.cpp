@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("klopsel");
     QGuiApplication::setDesktopFileName("klopsel");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setWindowIcon(Bron("klopsel.png"));
     // The program ends only through its closing screen; a hidden menu is no reason to stop.
     QApplication::setQuitOnLastWindowClosed(false);
     Twips::KiesFactorVanScherm();
@@ -22,8 +21,12 @@ int main(int argc, char** argv) {
 
     auto* intro = new frmIntro();
     intro->Toon();
-    // The sound device takes a moment to open: only once the intro is on screen.
-    QTimer::singleShot(0, [] { audio().Open(); });
+    // The program's icon takes a moment to decode and the sound device to open:
+    // only once the intro is on screen. A splash shows no icon of its own.
+    QTimer::singleShot(0, [] {
+        QApplication::setWindowIcon(Bron("klopsel.png"));
+        audio().Open();
+    });
 
     const int uitkomst = app.exec();
     delete MuziekHost();

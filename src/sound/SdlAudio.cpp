@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <QFile>
+#include <QLibrary>
+#include <optional>
 
 namespace {
 
@@ -11,17 +13,55 @@ namespace {
 // SoundFont installed on the system cannot change how they sound.
 constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
+// SDL2_mixer brings some forty libraries (codecs, synthesiser, sound servers).
+// Linked into the program they would all be loaded before its first window;
+// loaded when the sound is opened, they come after the intro is on screen.
+// clang-format off
+#define KLOPSEL_SDL_FUNCTIES(X)                                                                    \
+    X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_Quit) X(SDL_RWFromConstMem)     \
+    X(SDL_GetTicks64) X(SDL_Delay) X(Mix_Init) X(Mix_Quit) X(Mix_SetSoundFonts) X(Mix_OpenAudio)   \
+    X(Mix_CloseAudio) X(Mix_QuerySpec) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel)       \
+    X(Mix_Playing) X(Mix_HaltChannel) X(Mix_LoadMUS) X(Mix_FreeMusic) X(Mix_PlayMusic)             \
+    X(Mix_HaltMusic) X(Mix_PlayingMusic) X(Mix_PausedMusic)
+// clang-format on
+
+struct Sdl {
+#define KLOPSEL_VELD(f) decltype(&::f) f = nullptr;
+    KLOPSEL_SDL_FUNCTIES(KLOPSEL_VELD)
+#undef KLOPSEL_VELD
+};
+
+// The library's functions, or null when it cannot be loaded: then the program is silent.
+const Sdl* LaadSdl() {
+    static const std::optional<Sdl> sdl = []() -> std::optional<Sdl> {
+        // Stays loaded for the rest of the run; QLibrary does not unload it.
+        QLibrary bibliotheek(QStringLiteral("SDL2_mixer-2.0"), 0);
+        if (!bibliotheek.load()) {
+            return std::nullopt;
+        }
+        Sdl s;
+        bool compleet = true;
+#define KLOPSEL_LAAD(f)                                                                            \
+    s.f = reinterpret_cast<decltype(&::f)>(bibliotheek.resolve(#f));                               \
+    compleet = compleet && s.f;
+        KLOPSEL_SDL_FUNCTIES(KLOPSEL_LAAD)
+#undef KLOPSEL_LAAD
+        return compleet ? std::optional<Sdl>(s) : std::nullopt;
+    }();
+    return sdl ? &*sdl : nullptr;
+}
+
 class SdlAudio final : public Audio {
 public:
     ~SdlAudio() override {
         if (muziek_) {
-            Mix_HaltMusic();
-            Mix_FreeMusic(muziek_);
+            sdl_->Mix_HaltMusic();
+            sdl_->Mix_FreeMusic(muziek_);
         }
         if (open_) {
-            Mix_CloseAudio();
-            Mix_Quit();
-            SDL_Quit();
+            sdl_->Mix_CloseAudio();
+            sdl_->Mix_Quit();
+            sdl_->SDL_Quit();
         }
     }
 
@@ -30,10 +70,14 @@ public:
             return;
         }
         geprobeerd_ = true;
+        sdl_ = LaadSdl();
+        if (!sdl_) {
+            return;
+        }
         // Qt handles the signals; SDL must not swallow SIGTERM and SIGINT.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (QFile::exists(SoundFont)) {
-            Mix_SetSoundFonts(SoundFont);
+            sdl_->Mix_SetSoundFonts(SoundFont);
         }
         open_ = probeer() || probeerStil();
     }
@@ -43,29 +87,30 @@ public:
         if (!open_ || beeld.isEmpty()) {
             return;
         }
-        SDL_RWops* bron = SDL_RWFromConstMem(beeld.constData(), static_cast<int>(beeld.size()));
-        Mix_Chunk* stuk = bron ? Mix_LoadWAV_RW(bron, 1) : nullptr;
+        SDL_RWops* bron =
+            sdl_->SDL_RWFromConstMem(beeld.constData(), static_cast<int>(beeld.size()));
+        Mix_Chunk* stuk = bron ? sdl_->Mix_LoadWAV_RW(bron, 1) : nullptr;
         if (!stuk) {
             return;
         }
-        const int kanaal = Mix_PlayChannel(-1, stuk, 0);
+        const int kanaal = sdl_->Mix_PlayChannel(-1, stuk, 0);
         if (kanaal >= 0) {
             // Played synchronously, as the verdict waits for the sound. A bound
             // keeps a stalled device from freezing the screen.
-            const Uint64 grens = SDL_GetTicks64() + duur(stuk) + 2000;
-            while (Mix_Playing(kanaal) && SDL_GetTicks64() < grens) {
-                SDL_Delay(5);
+            const Uint64 grens = sdl_->SDL_GetTicks64() + duur(stuk) + 2000;
+            while (sdl_->Mix_Playing(kanaal) && sdl_->SDL_GetTicks64() < grens) {
+                sdl_->SDL_Delay(5);
             }
-            Mix_HaltChannel(kanaal);
+            sdl_->Mix_HaltChannel(kanaal);
         }
-        Mix_FreeChunk(stuk);
+        sdl_->Mix_FreeChunk(stuk);
     }
 
     void ZetBestand(const QString& pad) override { pad_ = pad; }
     void ZetSpeelAantal(int aantal) override { aantal_ = aantal; }
 
     int SpeelToestand() override {
-        return open_ && Mix_PlayingMusic() && !Mix_PausedMusic() ? Speelt : Gestopt;
+        return open_ && sdl_->Mix_PlayingMusic() && !sdl_->Mix_PausedMusic() ? Speelt : Gestopt;
     }
 
     void Speel() override {
@@ -73,47 +118,47 @@ public:
         if (!open_) {
             return;
         }
-        Mix_HaltMusic();
+        sdl_->Mix_HaltMusic();
         if (muziek_) {
-            Mix_FreeMusic(muziek_);
+            sdl_->Mix_FreeMusic(muziek_);
             muziek_ = nullptr;
         }
-        muziek_ = Mix_LoadMUS(QFile::encodeName(pad_).constData());
+        muziek_ = sdl_->Mix_LoadMUS(QFile::encodeName(pad_).constData());
         if (muziek_) {
-            Mix_PlayMusic(muziek_, aantal_);
+            sdl_->Mix_PlayMusic(muziek_, aantal_);
         }
     }
 
     void Stop() override {
         if (open_) {
-            Mix_HaltMusic();
+            sdl_->Mix_HaltMusic();
         }
     }
 
 private:
-    static bool probeer() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    bool probeer() const {
+        if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return false;
         }
-        Mix_Init(MIX_INIT_MID);
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+        sdl_->Mix_Init(MIX_INIT_MID);
+        if (sdl_->Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
             return true;
         }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
 
     // Without a sound card the program runs silently on SDL's dummy driver.
-    static bool probeerStil() {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    bool probeerStil() const {
+        sdl_->SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         return probeer();
     }
 
-    static Uint64 duur(const Mix_Chunk* stuk) {
+    Uint64 duur(const Mix_Chunk* stuk) const {
         int freq = 0;
         Uint16 formaat = 0;
         int kanalen = 0;
-        if (!Mix_QuerySpec(&freq, &formaat, &kanalen) || freq <= 0 || kanalen <= 0) {
+        if (!sdl_->Mix_QuerySpec(&freq, &formaat, &kanalen) || freq <= 0 || kanalen <= 0) {
             return 0;
         }
         const Uint64 bytesPerSeconde =
@@ -121,6 +166,7 @@ private:
         return bytesPerSeconde ? stuk->alen * 1000ULL / bytesPerSeconde : 0;
     }
 
+    const Sdl* sdl_ = nullptr;
     bool geprobeerd_ = false;
     bool open_ = false;
     Mix_Music* muziek_ = nullptr;

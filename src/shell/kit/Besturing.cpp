@@ -2,7 +2,10 @@
 
 #include "Twips.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QMouseEvent>
+#include <QPixmapCache>
 
 QString ArrayNaam(const QString& naam, int index) {
     return QStringLiteral("%1(%2)").arg(naam).arg(index);
@@ -148,7 +151,20 @@ QCheckBox* MaakVinkje(QWidget* ouder, const QString& naam, const QString& captio
     return MaakGekleurd<QCheckBox>(ouder, naam, caption, plaats, letter, tekst, achtergrond);
 }
 
-QPixmap Bron(const QString& naam) { return QPixmap(QStringLiteral(":/") + naam); }
+QPixmap Bron(const QString& naam) {
+    const QString pad = QStringLiteral(":/") + naam;
+    QPixmap beeld;
+    if (QPixmapCache::find(pad, &beeld)) {
+        return beeld;
+    }
+    // The format comes from the name: left to guess, Qt would load every image
+    // plugin to ask it about the picture, which slows the start-up down.
+    QImageReader lezer(pad, QFileInfo(naam).suffix().toLatin1());
+    lezer.setAutoDetectImageFormat(false);
+    beeld = QPixmap::fromImage(lezer.read());
+    QPixmapCache::insert(pad, beeld);
+    return beeld;
+}
 
 void MaakWerkgebiedLijnen(QWidget* scherm) {
     const int dik = 30; // two pixels

@@ -1,0 +1,199 @@
+// Google Benchmark figures for the program's busiest steps, each on the
+// delivered data and timed by the wall clock, as a child would wait for it.
+
+#include "AnimGif.h"
+#include "BeeldReeks.h"
+#include "BenchSteun.h"
+#include "DataPad.h"
+#include "ScoreBestand.h"
+#include "Scores.h"
+#include "Twips.h"
+#include "WoordLijst.h"
+#include "frmHelp.h"
+#include "frmKlopsel.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace {
+
+void Verwerk() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <typename T> std::unique_ptr<T> OpenOefening() {
+    auto s = std::make_unique<T>();
+    s->Laad();
+    s->Toon();
+    Verwerk();
+    return s;
+}
+
+// Even rows answered right, odd rows wrong: the check takes both roads.
+void VulAntwoorden(frmKlopsel& s) {
+    for (int k = 0; k < 10; ++k) {
+        for (int v = 0; v < s.AantalVakken(); ++v) {
+            s.txtAntwoord[k][v]->setText(k % 2 == 0 ? s.txtOplossing[k][v]->text()
+                                                    : QStringLiteral("x"));
+        }
+    }
+}
+
+template <typename T> void PaginaVullen(benchmark::State& state) {
+    auto s = OpenOefening<T>();
+    for (auto _ : state) {
+        if (!s->NieuweOefening()) {
+            state.SkipWithError("the word list gave no page");
+            break;
+        }
+    }
+}
+
+// The reads alone: ten lines drawn over the whole list, or ten times the
+// last line, the longest skip there is.
+void WoordRegelsLezen(benchmark::State& state) {
+    const bool laatste = state.range(0) != 0;
+    const QString pad = WoordPad();
+    std::mt19937 g(1956);
+    std::uniform_int_distribution<int> regel(1, AantalWoorden);
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) {
+            GelezenRegel r = LeesWoordRegel(pad, laatste ? AantalWoorden : regel(g));
+            if (r.fout != LeesFout::Geen) {
+                state.SkipWithError("word list unreadable");
+                return;
+            }
+            benchmark::DoNotOptimize(r);
+        }
+    }
+}
+
+// "Juist ?" with the sound off and the box answered at once: the check, the
+// verdict and the read-rank-write-read cycle of the score file.
+template <typename T> void PaginaNakijken(benchmark::State& state) {
+    auto s = OpenOefening<T>();
+    s->werkbalk->chkGeluid->setChecked(false);
+    VulAntwoorden(*s);
+    for (auto _ : state) {
+        // Never the last page of a series: that shows a photo instead.
+        s->OefeningNr = 0;
+        s->cmdJuist_Click();
+    }
+    Verwerk();
+}
+
+void ScoreCyclus(benchmark::State& state) {
+    ScoreTabel tabel;
+    double score = 0;
+    for (auto _ : state) {
+        LeesScores(tabel);
+        RangschikScore(tabel, QStringLiteral("Bench"), ++score, 1);
+        SchrijfScores(tabel);
+        LeesScores(tabel);
+    }
+    Verwerk();
+}
+
+// The write alone: QSaveFile's temporary file, its sync to disk and the rename.
+void ScoreSchrijven(benchmark::State& state) {
+    ScoreTabel tabel;
+    LeesScoreBestand(ScorePad(), tabel);
+    for (auto _ : state) {
+        if (!SchrijfScoreBestand(ScorePad(), tabel)) {
+            state.SkipWithError("score file not written");
+            break;
+        }
+    }
+}
+
+void GifSnijden(benchmark::State& state) {
+    QWidget menu;
+    auto* nul = new Plaatje(&menu, QStringLiteral("imgAnimGif(0)"),
+                            Twips::rect(8400, 5160, 3015, 1935), false);
+    BeeldReeks frames(nul);
+    const QString pad = DataPad("Beeld", "kogels.gif");
+    for (auto _ : state) {
+        if (!LaadAnimGif(pad, frames)) {
+            state.SkipWithError("kogels.gif did not load");
+            break;
+        }
+    }
+    state.counters["frames"] = frames.Count();
+}
+
+enum class HelpTick { Vol, VolGetoond, Herstart };
+
+// One tick of the help screen at its busiest: the surface full of lines, with
+// or without the repaint it asks for; or the tick that ends a pass and starts
+// the text again, which reads the help file and paints the gradient anew.
+void HelpFrame(benchmark::State& state, HelpTick soort) {
+    frmHelp* help = OpenHelp();
+    Verwerk();
+    const double factor = Twips::Factor();
+    // Line i stands at 18 * i base pixels below the block's top; the pass ends
+    // once the last line has risen above -25.
+    const int voorbijHetEinde =
+        -static_cast<int>(std::ceil((18.0 * help->AantalRegels + 26.0) * factor));
+    for (auto _ : state) {
+        help->Verschuiving = soort == HelpTick::Herstart ? voorbijHetEinde : 0;
+        help->tmrVeld_Timer();
+        // A restart puts the block back below the surface before the tick's last step.
+        if (soort == HelpTick::Herstart && help->Verschuiving != help->picBuffer.height() - 1) {
+            state.SkipWithError("the text did not restart");
+            break;
+        }
+        if (soort == HelpTick::VolGetoond) {
+            // Only the ticks called here count; the screen's own timer stays still.
+            help->tmrVeld->stop();
+            QCoreApplication::processEvents();
+        }
+    }
+    SluitAlleHelpSchermen();
+    Verwerk();
+}
+
+// Every figure in microseconds of wall-clock time; the CPU time comes beside it.
+void Klok(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
+
+} // namespace
+
+BENCHMARK(PaginaVullen<frmKlopsel1>)->Name("NieuweOefening/1")->Apply(Klok);
+BENCHMARK(PaginaVullen<frmKlopsel2>)->Name("NieuweOefening/2")->Apply(Klok);
+BENCHMARK(WoordRegelsLezen)
+    ->Name("LeesWoordRegel10")
+    ->ArgName("laatste")
+    ->Arg(0)
+    ->Arg(1)
+    ->Apply(Klok);
+BENCHMARK(PaginaNakijken<frmKlopsel1>)->Name("cmdJuist_Click/1")->Apply(Klok);
+BENCHMARK(PaginaNakijken<frmKlopsel2>)->Name("cmdJuist_Click/2")->Apply(Klok);
+BENCHMARK(ScoreCyclus)->Name("ScoreCyclus")->Apply(Klok);
+BENCHMARK(ScoreSchrijven)->Name("SchrijfScoreBestand")->Apply(Klok);
+BENCHMARK(GifSnijden)->Name("LaadAnimGif")->Apply(Klok);
+BENCHMARK_CAPTURE(HelpFrame, vol, HelpTick::Vol)->Name("tmrVeld_Timer/vol")->Apply(Klok);
+BENCHMARK_CAPTURE(HelpFrame, getoond, HelpTick::VolGetoond)
+    ->Name("tmrVeld_Timer/vol_getoond")
+    ->Apply(Klok);
+BENCHMARK_CAPTURE(HelpFrame, herstart, HelpTick::Herstart)
+    ->Name("tmrVeld_Timer/herstart")
+    ->Apply(Klok);
+
+int main(int argc, char** argv) {
+    ZetOffscreen();
+    QApplication app(argc, argv);
+    RichtProgrammaIn();
+    BenchData data;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

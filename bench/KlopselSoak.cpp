@@ -1,0 +1,157 @@
+// Soak run: marks thousands of pages on one exercise screen and runs the help
+// screen for thousands of ticks, and reports the resident memory on the way.
+// A screen a child keeps open all morning must not grow.
+//
+// klopsel_soak [--paginas N] [--ticks N] [--json FILE]
+
+#include "BenchSteun.h"
+#include "frmHelp.h"
+#include "frmKlopsel.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <cstdio>
+#include <malloc.h>
+#include <random>
+
+namespace {
+
+// Resident memory once the allocator has handed its free pages back: without
+// that, a freed photo of several megabytes lingers in the figure or not,
+// depending on where the heap happened to put it, and hides the trend.
+long RssInGebruik() {
+    malloc_trim(0);
+    return RssKb();
+}
+
+void Verwerk() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Punt {
+    int stap;
+    long rssKb;
+};
+
+QJsonObject Verslag(const char* naam, const std::vector<Punt>& punten, int opwarmen, long piekKb) {
+    QJsonArray reeks;
+    long opgewarmd = punten.front().rssKb;
+    for (const Punt& p : punten) {
+        reeks.append(QJsonArray{p.stap, static_cast<double>(p.rssKb)});
+        if (p.stap <= opwarmen) {
+            opgewarmd = p.rssKb;
+        }
+    }
+    const long na = punten.back().rssKb;
+    std::printf("%s: %d steps\n", naam, punten.back().stap);
+    for (const Punt& p : punten) {
+        std::printf("  after %6d  RSS %7ld kB\n", p.stap, p.rssKb);
+    }
+    std::printf("  growth after warm-up (step %d -> %d): %ld kB; peak %ld kB\n", opwarmen,
+                punten.back().stap, na - opgewarmd, piekKb);
+    return {{"stappen", punten.back().stap},
+            {"opwarmen", opwarmen},
+            {"rss_voor_kb", static_cast<double>(punten.front().rssKb)},
+            {"rss_opgewarmd_kb", static_cast<double>(opgewarmd)},
+            {"rss_na_kb", static_cast<double>(na)},
+            {"groei_kb", static_cast<double>(na - opgewarmd)},
+            {"piek_kb", static_cast<double>(piekKb)},
+            {"reeks", reeks}};
+}
+
+// A child's answers: each box right, wrong or left empty at random.
+void Beantwoord(frmKlopsel& s, std::mt19937& g) {
+    std::uniform_int_distribution<int> keuze(0, 2);
+    for (int k = 0; k < 10; ++k) {
+        for (int v = 0; v < s.AantalVakken(); ++v) {
+            const int c = keuze(g);
+            s.txtAntwoord[k][v]->setText(c == 0   ? s.txtOplossing[k][v]->text()
+                                         : c == 1 ? QStringLiteral("klop")
+                                                  : QString());
+        }
+    }
+}
+
+// Marks `paginas` pages on one exercise 1 screen. At the end of every series the
+// settings' restart (the screen's Load) begins the next one, as a child would.
+QJsonObject SoakOefening(int paginas) {
+    std::mt19937 g(2000);
+    auto s = std::make_unique<frmKlopsel1>();
+    s->Laad();
+    s->Toon();
+    Verwerk();
+    const int stap = std::max(1, paginas / 8);
+    std::vector<Punt> punten{{0, RssInGebruik()}};
+    for (int p = 1; p <= paginas; ++p) {
+        Beantwoord(*s, g);
+        s->cmdJuist_Click();
+        Verwerk();
+        if (s->cmdVolgende->isEnabled()) {
+            s->cmdVolgende_Click();
+        } else {
+            s->Laad();
+        }
+        Verwerk();
+        if (p % stap == 0 || p == paginas) {
+            punten.push_back({p, RssInGebruik()});
+        }
+    }
+    if (s->IsOntladen()) {
+        std::fprintf(stderr, "the exercise screen closed itself\n");
+        std::exit(1);
+    }
+    return Verslag("exercise screen, pages marked", punten, 2 * stap, PiekKb());
+}
+
+// Ticks the help screen `ticks` times, with the repaint each tick asks for; the
+// text restarts every pass, which reads the help file again.
+QJsonObject SoakHelp(int ticks) {
+    frmHelp* help = OpenHelp();
+    Verwerk();
+    const int stap = std::max(1, ticks / 8);
+    std::vector<Punt> punten{{0, RssInGebruik()}};
+    for (int t = 1; t <= ticks; ++t) {
+        help->tmrVeld_Timer();
+        Verwerk();
+        if (t % stap == 0 || t == ticks) {
+            punten.push_back({t, RssInGebruik()});
+        }
+    }
+    SluitAlleHelpSchermen();
+    Verwerk();
+    return Verslag("help screen, ticks", punten, 2 * stap, PiekKb());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ZetOffscreen();
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const auto getal = [&](const QString& naam, int standaard) {
+        const qsizetype i = args.indexOf(naam);
+        return i >= 0 && i + 1 < args.size() ? args[i + 1].toInt() : standaard;
+    };
+    const qsizetype json = args.indexOf("--json");
+    StilleDialogen& dialogen = RichtProgrammaIn();
+    BenchData data;
+
+    QJsonObject uit;
+    uit["oefening"] = SoakOefening(getal("--paginas", 2000));
+    uit["help"] = SoakHelp(getal("--ticks", 10000));
+    uit["berichten"] = dialogen.aantal;
+    std::printf("message boxes answered: %d\n", dialogen.aantal);
+    if (json >= 0 && json + 1 < args.size()) {
+        QFile f(args[json + 1]);
+        if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(uit).toJson()) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(args[json + 1]));
+            return 1;
+        }
+    }
+    return 0;
+}

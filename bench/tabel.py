@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Prints the table of scripts/bench from the files its runs left in one folder:
+bench.json (Google Benchmark), soak.json (klopsel_soak), opstart.json
+(klopsel_opstart). Exits 1 when a target is missed."""
+
+import json
+import statistics
+import sys
+from pathlib import Path
+
+# Resident memory may wander by allocator pages and caches after warm-up; a leak
+# of even a few hundred bytes a page would pass this over 2,000 pages.
+VLAK_KB = 512
+
+
+def benchmarks(pad):
+    """Median wall-clock and CPU time in ms of each benchmark, by its name."""
+    eenheid = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    uit = {}
+    gegevens = json.loads(pad.read_text())
+    for b in gegevens["benchmarks"]:
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        if b.get("error_occurred"):
+            sys.exit(f"benchmark {b['name']} failed: {b.get('error_message')}")
+        f = eenheid[b["time_unit"]]
+        naam = b["run_name"].removesuffix("/real_time")
+        uit[naam] = (b["cpu_time"] * f, b["real_time"] * f, b)
+    return uit, gegevens.get("context", {})
+
+
+def main():
+    map_ = Path(sys.argv[1])
+    bench, context = benchmarks(map_ / "bench.json")
+    soak = json.loads((map_ / "soak.json").read_text())
+    opstart = json.loads((map_ / "opstart.json").read_text())
+    rijen = []
+
+    def tijd(naam, meting, grens):
+        cpu, wand, _ = bench[meting]
+        doel = f"< {grens:g} ms" if grens else "none"
+        rijen.append((naam, f"{cpu:.3f} ms (wall {wand:.3f})", doel, cpu < grens if grens else None))
+
+    tijd("Page filled, exercise 1 (NieuweOefening)", "NieuweOefening/1", 1)
+    tijd("Page filled, exercise 2 (NieuweOefening)", "NieuweOefening/2", 1)
+    tijd("Ten LeesWoordRegel, random lines", "LeesWoordRegel10/laatste:0", 1)
+    tijd("Ten LeesWoordRegel, all line 956", "LeesWoordRegel10/laatste:1", 1)
+    tijd("Page marked, ranked, file rewritten, ex. 1", "cmdJuist_Click/1", 5)
+    tijd("Page marked, ranked, file rewritten, ex. 2", "cmdJuist_Click/2", 5)
+    tijd("Score file read-rank-write-read", "ScoreCyclus", 5)
+    tijd("Score file written alone (with its disk sync)", "SchrijfScoreBestand", None)
+    frames = bench["LaadAnimGif"][2].get("frames", 0)
+    tijd(f"kogels.gif split into {frames:.0f} frames (LaadAnimGif)", "LaadAnimGif", None)
+    tijd("Help frame, surface full of text (tmrVeld_Timer)", "tmrVeld_Timer/vol", 2)
+    tijd("Help frame, the same with its repaint", "tmrVeld_Timer/vol_getoond", 2)
+    tijd("Help frame that restarts the text", "tmrVeld_Timer/herstart", 2)
+
+    mediaan = {Path(p["programma"]).name: p for p in opstart["programmas"]}
+    for p in mediaan.values():
+        for sleutel in ("tonen_ms", "piek_kb", "piek_later_kb"):
+            p[sleutel] = statistics.median(p[sleutel])
+    floor, tekst, klopsel = (mediaan[n] for n in ("klopsel_floor", "klopsel_floor_tekst", "klopsel"))
+    f_ms, k_ms = floor["tonen_ms"], klopsel["tonen_ms"]
+    rijen.append(("Start-up to intro shown (median)", f"{k_ms:.1f} ms = {k_ms / f_ms:.2f} x floor {f_ms:.1f} ms",
+                  "<= 1.5 x floor", k_ms <= 1.5 * f_ms))
+    t_ms = tekst["tonen_ms"]
+    rijen.append(("Start-up of the floor with one line of text", f"{t_ms:.1f} ms = {t_ms / f_ms:.2f} x floor",
+                  "none", None))
+    f_kb, k_kb = floor["piek_kb"], klopsel["piek_kb"]
+    rijen.append((f"Peak memory, {opstart['hold_ms'] / 1000:g} s after intro (VmHWM)",
+                  f"{k_kb / 1024:.1f} MB = floor {f_kb / 1024:.1f} MB + {(k_kb - f_kb) / 1024:.1f}",
+                  "<= floor + 30 MB", k_kb - f_kb <= 30 * 1024))
+    if opstart.get("later_ms"):
+        l_kb = klopsel["piek_later_kb"]
+        rijen.append((f"Peak memory, {opstart['later_ms'] / 1000:g} s after intro: menu, music",
+                      f"{l_kb / 1024:.1f} MB = floor {f_kb / 1024:.1f} MB + {(l_kb - f_kb) / 1024:.1f}",
+                      "none", None))
+
+    for sleutel, naam in (("oefening", "pages marked"), ("help", "help ticks")):
+        s = soak[sleutel]
+        rijen.append((f"Soak, {s['stappen']:,} {naam}: RSS growth after {s['opwarmen']:,}",
+                      f"{s['groei_kb']:+.0f} kB ({s['rss_voor_kb'] / 1024:.1f} -> {s['rss_na_kb'] / 1024:.1f} MB)",
+                      f"flat (< {VLAK_KB} kB)", s["groei_kb"] < VLAK_KB))
+
+    koppen = ("measure", "value", "target", "met")
+    tekst = [(n, w, d, "info" if m is None else ("yes" if m else "NO")) for n, w, d, m in rijen]
+    breedte = [max(len(r[i]) for r in tekst + [koppen]) for i in range(4)]
+    lijn = "+".join("-" * (b + 2) for b in breedte)
+    print("|".join(f" {k:<{b}} " for k, b in zip(koppen, breedte)))
+    print(lijn)
+    for r in tekst:
+        print("|".join(f" {k:<{b}} " for k, b in zip(r, breedte)))
+    print()
+    belasting = context.get("load_avg")
+    if belasting:
+        print(f"Load average when the benchmarks started: {' '.join(f'{x:.2f}' for x in belasting)}"
+              f" on {context.get('num_cpus', '?')} cores.")
+    print("Times are medians; 'met' is judged on the CPU time the step itself spends. The wall")
+    print("time beside it also counts other jobs on this machine and the disk's sync.")
+    return 0 if all(m is not False for *_, m in rijen) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
