@@ -69,3 +69,22 @@ TEST(LeesWoordRegel, LineEndsAndEncodings) {
     const QString oud = Schrijf(map, "caf\xE9|2|ca|f\xE9||\r\n");
     EXPECT_EQ(LeesWoordRegel(oud, 1).velden.value(0), QString::fromUtf8("café"));
 }
+
+TEST(LeesWoordRegel, LongListsAndLinesAcrossReadBlocks) {
+    // 956 lines of 211 bytes make a file of about 200 kB: lines straddle every
+    // block boundary of the reader, and the last lines lie far from the start.
+    QTemporaryDir map;
+    QByteArray inhoud;
+    for (int n = 1; n <= 956; ++n) {
+        const QByteArray nr = QByteArray::number(n).rightJustified(4, '0');
+        inhoud += "w" + nr + "|4|" + QByteArray(200, 'a') + "|b|c|" + nr + "\r\n";
+    }
+    const QString pad = Schrijf(map, inhoud);
+    for (int n : {1, 310, 311, 312, 621, 622, 955, 956}) {
+        const GelezenRegel r = LeesWoordRegel(pad, n);
+        ASSERT_EQ(r.fout, LeesFout::Geen) << n;
+        const QString nr = QString::number(n).rightJustified(4, '0');
+        EXPECT_EQ(r.velden, QStringList({"w" + nr, "4", QString(200, 'a'), "b", "c", nr})) << n;
+    }
+    EXPECT_EQ(LeesWoordRegel(pad, 957).fout, LeesFout::TeWeinigRegels);
+}
