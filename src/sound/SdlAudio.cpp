@@ -1,9 +1,11 @@
 #include "Audio.h"
+#include "SdlEffect.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <QFile>
+#include <limits>
 
 namespace {
 
@@ -43,8 +45,7 @@ public:
         if (!open_ || beeld.isEmpty()) {
             return;
         }
-        SDL_RWops* bron = SDL_RWFromConstMem(beeld.constData(), static_cast<int>(beeld.size()));
-        Mix_Chunk* stuk = bron ? Mix_LoadWAV_RW(bron, 1) : nullptr;
+        Mix_Chunk* stuk = LaadEffect(beeld);
         if (!stuk) {
             return;
         }
@@ -52,7 +53,7 @@ public:
         if (kanaal >= 0) {
             // Played synchronously, as the verdict waits for the sound. A bound
             // keeps a stalled device from freezing the screen.
-            const Uint64 grens = SDL_GetTicks64() + duur(stuk) + 2000;
+            const Uint64 grens = SDL_GetTicks64() + EffectDuur(stuk) + 2000;
             while (Mix_Playing(kanaal) && SDL_GetTicks64() < grens) {
                 SDL_Delay(5);
             }
@@ -109,18 +110,6 @@ private:
         return probeer();
     }
 
-    static Uint64 duur(const Mix_Chunk* stuk) {
-        int freq = 0;
-        Uint16 formaat = 0;
-        int kanalen = 0;
-        if (!Mix_QuerySpec(&freq, &formaat, &kanalen) || freq <= 0 || kanalen <= 0) {
-            return 0;
-        }
-        const Uint64 bytesPerSeconde =
-            static_cast<Uint64>(freq) * static_cast<Uint64>(kanalen) * (SDL_AUDIO_BITSIZE(formaat) / 8);
-        return bytesPerSeconde ? stuk->alen * 1000ULL / bytesPerSeconde : 0;
-    }
-
     bool geprobeerd_ = false;
     bool open_ = false;
     Mix_Music* muziek_ = nullptr;
@@ -129,12 +118,64 @@ private:
     int aantal_ = 20;
 };
 
+bool IsWav(const QByteArray& beeld) {
+    return beeld.size() >= 12 && beeld.size() <= std::numeric_limits<int>::max() &&
+           beeld.startsWith("RIFF") && beeld.mid(8, 4) == "WAVE";
+}
+
+// Play time of the image as SDL reads it, before the mixer converts it: a
+// small file with a very low sample rate would otherwise be stretched into
+// hours of sound, taking minutes and gigabytes to convert.
+double WavSeconden(SDL_RWops* bron) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 lengte = 0;
+    if (!SDL_LoadWAV_RW(bron, 0, &spec, &data, &lengte)) {
+        return -1;
+    }
+    SDL_FreeWAV(data);
+    const double bytesPerSeconde =
+        static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    return bytesPerSeconde > 0 ? lengte / bytesPerSeconde : -1;
+}
+
 std::unique_ptr<Audio>& huidige() {
     static std::unique_ptr<Audio> a = MaakSdlAudio();
     return a;
 }
 
 } // namespace
+
+Mix_Chunk* LaadEffect(const QByteArray& beeld) {
+    // Only WAV: the mixer would also decode a tune or a compressed stream whole.
+    if (!IsWav(beeld)) {
+        return nullptr;
+    }
+    SDL_RWops* bron = SDL_RWFromConstMem(beeld.constData(), static_cast<int>(beeld.size()));
+    if (!bron) {
+        return nullptr;
+    }
+    // The source stays ours: the mixer does not free it on every failure.
+    Mix_Chunk* stuk = nullptr;
+    const double seconden = WavSeconden(bron);
+    if (seconden >= 0 && seconden * 1000 <= MaxEffectMs && SDL_RWseek(bron, 0, RW_SEEK_SET) == 0) {
+        stuk = Mix_LoadWAV_RW(bron, 0);
+    }
+    SDL_RWclose(bron);
+    return stuk;
+}
+
+int EffectDuur(const Mix_Chunk* stuk) {
+    int freq = 0;
+    Uint16 formaat = 0;
+    int kanalen = 0;
+    if (!stuk || !Mix_QuerySpec(&freq, &formaat, &kanalen) || freq <= 0 || kanalen <= 0) {
+        return 0;
+    }
+    const Uint64 bytesPerSeconde =
+        static_cast<Uint64>(freq) * static_cast<Uint64>(kanalen) * (SDL_AUDIO_BITSIZE(formaat) / 8);
+    return bytesPerSeconde ? static_cast<int>(stuk->alen * 1000ULL / bytesPerSeconde) : 0;
+}
 
 std::unique_ptr<Audio> MaakSdlAudio() { return std::make_unique<SdlAudio>(); }
 
