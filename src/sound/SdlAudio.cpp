@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <QFile>
+#include <QtEndian>
 #include <limits>
 
 namespace {
@@ -123,6 +124,24 @@ bool IsWav(const QByteArray& beeld) {
            beeld.startsWith("RIFF") && beeld.mid(8, 4) == "WAVE";
 }
 
+// SDL allocates the length a chunk claims before it reads the chunk, so a few
+// bytes claiming four gigabytes would cost four gigabytes. Each chunk is cut to
+// what the image really holds; the sound then plays as far as its bytes go.
+QByteArray KortChunksIn(QByteArray beeld) {
+    qsizetype plek = 12;
+    while (plek + 8 <= beeld.size()) {
+        const auto rest = static_cast<quint32>(beeld.size() - plek - 8);
+        quint32 lengte = qFromLittleEndian<quint32>(beeld.constData() + plek + 4);
+        if (lengte > rest) {
+            lengte = rest;
+            qToLittleEndian(lengte, beeld.data() + plek + 4);
+        }
+        // Chunks start on even offsets: an odd chunk is followed by a pad byte.
+        plek += 8 + static_cast<qsizetype>(lengte) + (lengte & 1);
+    }
+    return beeld;
+}
+
 // Play time of the image as SDL reads it, before the mixer converts it: a
 // small file with a very low sample rate would otherwise be stretched into
 // hours of sound, taking minutes and gigabytes to convert.
@@ -146,11 +165,12 @@ std::unique_ptr<Audio>& huidige() {
 
 } // namespace
 
-Mix_Chunk* LaadEffect(const QByteArray& beeld) {
+Mix_Chunk* LaadEffect(const QByteArray& ruwBeeld) {
     // Only WAV: the mixer would also decode a tune or a compressed stream whole.
-    if (!IsWav(beeld)) {
+    if (!IsWav(ruwBeeld)) {
         return nullptr;
     }
+    const QByteArray beeld = KortChunksIn(ruwBeeld);
     SDL_RWops* bron = SDL_RWFromConstMem(beeld.constData(), static_cast<int>(beeld.size()));
     if (!bron) {
         return nullptr;
