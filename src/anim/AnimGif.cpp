@@ -4,10 +4,12 @@
 #include "GifSnijder.h"
 #include "Twips.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <cmath>
 #include <optional>
 
@@ -38,9 +40,13 @@ std::optional<QByteArray> leesBestand(const QString& pad) {
 
 // The decoder paints the frame onto the whole logical screen; the element shows
 // only the frame's own rectangle, because the element itself is moved by the offset.
-std::optional<QImage> decodeer(const QByteArray& frameBestand, const QByteArray& stuk) {
+std::optional<QImage> decodeer(QByteArray frameBestand, const QByteArray& stuk) {
+    QBuffer bron(&frameBestand);
+    bron.open(QIODevice::ReadOnly);
+    QImageReader lezer(&bron, "gif");
+    lezer.setAllocationLimit(MaxFrameMB);
     QImage beeld;
-    if (!beeld.loadFromData(frameBestand, "GIF")) {
+    if (!lezer.read(&beeld)) {
         return std::nullopt;
     }
     const std::optional<QRect> eigen = FrameRechthoek(stuk);
@@ -57,7 +63,9 @@ QPoint verschoven(const Plaatje* nul, QPoint verschuiving) {
 }
 
 // One frame into element frameNr - 1; 0 on success, else the error number.
-int laadFrame(BeeldReeks& frames, int frameNr, const QByteArray& kop, const QByteArray& stuk) {
+// `bytes` counts what the frames loaded so far take.
+int laadFrame(BeeldReeks& frames, int frameNr, const QByteArray& kop, const QByteArray& stuk,
+              qint64& bytes) {
     const std::optional<int> tijd = WeergaveTijd(stuk);
     if (!tijd) {
         return FoutKortStuk;
@@ -76,14 +84,19 @@ int laadFrame(BeeldReeks& frames, int frameNr, const QByteArray& kop, const QByt
     if (!beeld) {
         return FoutOndecodeerbaar;
     }
+    bytes += beeld->sizeInBytes();
+    if (bytes > MaxFrameBytes) {
+        return FoutGeheugen;
+    }
     element->ZetPicture(QPixmap::fromImage(*beeld));
     return 0;
 }
 
 bool laadFrames(GifSnijder& snijder, BeeldReeks& frames) {
     int frameNr = 1;
+    qint64 bytes = 0;
     while (const std::optional<QByteArray> stuk = snijder.VolgendStuk()) {
-        if (const int fout = laadFrame(frames, frameNr, snijder.GifKop(), *stuk)) {
+        if (const int fout = laadFrame(frames, frameNr, snijder.GifKop(), *stuk, bytes)) {
             return meldFout(fout);
         }
         QCoreApplication::processEvents();
@@ -94,7 +107,7 @@ bool laadFrames(GifSnijder& snijder, BeeldReeks& frames) {
     if (laatste.isEmpty()) {
         return true;
     }
-    if (const int fout = laadFrame(frames, frameNr, snijder.GifKop(), laatste)) {
+    if (const int fout = laadFrame(frames, frameNr, snijder.GifKop(), laatste, bytes)) {
         return meldFout(fout);
     }
     return true;

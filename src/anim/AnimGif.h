@@ -14,7 +14,15 @@ enum GifFoutNr {
     FoutOnleesbaar = 53,      // the file exists but cannot be opened or read
     FoutKortStuk = 5,         // a frame piece is too short for the fields read from it
     FoutOndecodeerbaar = 481, // a frame file does not decode into a picture
+    FoutGeheugen = 7,         // the frames together would take more than MaxFrameBytes
 };
+
+// The animation is a small picture. The decoder paints every frame onto the
+// whole logical screen, so a few bytes naming a huge screen, or many frames,
+// could take gigabytes: a frame may take MaxFrameMB to decode (a larger one
+// does not decode), and the frames kept together at most MaxFrameBytes.
+constexpr int MaxFrameMB = 8;
+constexpr qint64 MaxFrameBytes = qint64(64) << 20;
 
 // Cuts the animated GIF at `pad` into its frames (see GifSnijder) and puts
 // frame k into element k - 1 of `frames`: its own picture, its display time in

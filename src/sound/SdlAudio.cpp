@@ -1,10 +1,13 @@
 #include "Audio.h"
+#include "SdlEffect.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <QFile>
 #include <QLibrary>
+#include <QtEndian>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -22,7 +25,8 @@ constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
     X(SDL_GetTicks64) X(SDL_Delay) X(Mix_Init) X(Mix_Quit) X(Mix_SetSoundFonts) X(Mix_OpenAudio)   \
     X(Mix_CloseAudio) X(Mix_QuerySpec) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel)       \
     X(Mix_Playing) X(Mix_HaltChannel) X(Mix_LoadMUS) X(Mix_FreeMusic) X(Mix_PlayMusic)             \
-    X(Mix_HaltMusic) X(Mix_PlayingMusic) X(Mix_PausedMusic)
+    X(Mix_HaltMusic) X(Mix_PlayingMusic) X(Mix_PausedMusic) X(SDL_LoadWAV_RW) X(SDL_FreeWAV)     \
+    X(SDL_RWseek) X(SDL_RWclose)
 // clang-format on
 
 struct Sdl {
@@ -87,9 +91,7 @@ public:
         if (!open_ || beeld.isEmpty()) {
             return;
         }
-        SDL_RWops* bron =
-            sdl_->SDL_RWFromConstMem(beeld.constData(), static_cast<int>(beeld.size()));
-        Mix_Chunk* stuk = bron ? sdl_->Mix_LoadWAV_RW(bron, 1) : nullptr;
+        Mix_Chunk* stuk = LaadEffect(beeld);
         if (!stuk) {
             return;
         }
@@ -97,7 +99,7 @@ public:
         if (kanaal >= 0) {
             // Played synchronously, as the verdict waits for the sound. A bound
             // keeps a stalled device from freezing the screen.
-            const Uint64 grens = sdl_->SDL_GetTicks64() + duur(stuk) + 2000;
+            const Uint64 grens = sdl_->SDL_GetTicks64() + EffectDuur(stuk) + 2000;
             while (sdl_->Mix_Playing(kanaal) && sdl_->SDL_GetTicks64() < grens) {
                 sdl_->SDL_Delay(5);
             }
@@ -154,18 +156,6 @@ private:
         return probeer();
     }
 
-    Uint64 duur(const Mix_Chunk* stuk) const {
-        int freq = 0;
-        Uint16 formaat = 0;
-        int kanalen = 0;
-        if (!sdl_->Mix_QuerySpec(&freq, &formaat, &kanalen) || freq <= 0 || kanalen <= 0) {
-            return 0;
-        }
-        const Uint64 bytesPerSeconde =
-            static_cast<Uint64>(freq) * static_cast<Uint64>(kanalen) * (SDL_AUDIO_BITSIZE(formaat) / 8);
-        return bytesPerSeconde ? stuk->alen * 1000ULL / bytesPerSeconde : 0;
-    }
-
     const Sdl* sdl_ = nullptr;
     bool geprobeerd_ = false;
     bool open_ = false;
@@ -175,6 +165,45 @@ private:
     int aantal_ = 20;
 };
 
+bool IsWav(const QByteArray& beeld) {
+    return beeld.size() >= 12 && beeld.size() <= std::numeric_limits<int>::max() &&
+           beeld.startsWith("RIFF") && beeld.mid(8, 4) == "WAVE";
+}
+
+// SDL allocates the length a chunk claims before it reads the chunk, so a few
+// bytes claiming four gigabytes would cost four gigabytes. Each chunk is cut to
+// what the image really holds; the sound then plays as far as its bytes go.
+QByteArray KortChunksIn(QByteArray beeld) {
+    qsizetype plek = 12;
+    while (plek + 8 <= beeld.size()) {
+        const auto rest = static_cast<quint32>(beeld.size() - plek - 8);
+        quint32 lengte = qFromLittleEndian<quint32>(beeld.constData() + plek + 4);
+        if (lengte > rest) {
+            lengte = rest;
+            qToLittleEndian(lengte, beeld.data() + plek + 4);
+        }
+        // Chunks start on even offsets: an odd chunk is followed by a pad byte.
+        plek += 8 + static_cast<qsizetype>(lengte) + (lengte & 1);
+    }
+    return beeld;
+}
+
+// Play time of the image as SDL reads it, before the mixer converts it: a
+// small file with a very low sample rate would otherwise be stretched into
+// hours of sound, taking minutes and gigabytes to convert.
+double WavSeconden(const Sdl& sdl, SDL_RWops* bron) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 lengte = 0;
+    if (!sdl.SDL_LoadWAV_RW(bron, 0, &spec, &data, &lengte)) {
+        return -1;
+    }
+    sdl.SDL_FreeWAV(data);
+    const double bytesPerSeconde =
+        static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    return bytesPerSeconde > 0 ? lengte / bytesPerSeconde : -1;
+}
+
 std::unique_ptr<Audio>& huidige() {
     static std::unique_ptr<Audio> a = MaakSdlAudio();
     return a;
@@ -182,7 +211,49 @@ std::unique_ptr<Audio>& huidige() {
 
 } // namespace
 
-std::unique_ptr<Audio> MaakSdlAudio() { return std::make_unique<SdlAudio>(); }
+Mix_Chunk* LaadEffect(const QByteArray& ruwBeeld) {
+    const Sdl* sdl = LaadSdl();
+    // Only WAV: the mixer would also decode a tune or a compressed stream whole.
+    if (!sdl || !IsWav(ruwBeeld)) {
+        return nullptr;
+    }
+    const QByteArray beeld = KortChunksIn(ruwBeeld);
+    SDL_RWops* bron = sdl->SDL_RWFromConstMem(beeld.constData(), static_cast<int>(beeld.size()));
+    if (!bron) {
+        return nullptr;
+    }
+    // The source stays ours: the mixer does not free it on every failure.
+    Mix_Chunk* stuk = nullptr;
+    const double seconden = WavSeconden(*sdl, bron);
+    if (seconden >= 0 && seconden * 1000 <= MaxEffectMs &&
+        sdl->SDL_RWseek(bron, 0, RW_SEEK_SET) == 0) {
+        stuk = sdl->Mix_LoadWAV_RW(bron, 0);
+    }
+    sdl->SDL_RWclose(bron);
+    return stuk;
+}
 
-Audio& audio() { return *huidige(); }
-void ZetAudio(std::unique_ptr<Audio> a) { huidige() = a ? std::move(a) : MaakSdlAudio(); }
+int EffectDuur(const Mix_Chunk* stuk) {
+    const Sdl* sdl = LaadSdl();
+    int freq = 0;
+    Uint16 formaat = 0;
+    int kanalen = 0;
+    if (!sdl || !stuk || !sdl->Mix_QuerySpec(&freq, &formaat, &kanalen) || freq <= 0 ||
+        kanalen <= 0) {
+        return 0;
+    }
+    const Uint64 bytesPerSeconde =
+        static_cast<Uint64>(freq) * static_cast<Uint64>(kanalen) * (SDL_AUDIO_BITSIZE(formaat) / 8);
+    return bytesPerSeconde ? static_cast<int>(stuk->alen * 1000ULL / bytesPerSeconde) : 0;
+}
+
+std::unique_ptr<Audio> MaakSdlAudio() {
+    return std::make_unique<SdlAudio>();
+}
+
+Audio& audio() {
+    return *huidige();
+}
+void ZetAudio(std::unique_ptr<Audio> a) {
+    huidige() = a ? std::move(a) : MaakSdlAudio();
+}

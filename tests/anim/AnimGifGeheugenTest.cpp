@@ -1,0 +1,63 @@
+#include "AnimFixture.h"
+#include "AnimGif.h"
+
+// What a few bytes of GIF may cost. Fuzzing found a 449-byte file whose frames
+// each decoded to a 66 MB logical screen and were kept whole, until the menu
+// held gigabytes; decoding is now bounded per frame and for the whole array.
+namespace {
+
+using AnimGifGeheugen = AnimFixture;
+
+// A GIF of `frames` one-pixel frames on a logical screen of `breedte` x `hoogte`.
+GifBeschrijving SchermGif(int breedte, int hoogte, int frames) {
+    GifBeschrijving gif = VoorbeeldGif(std::vector<int>(static_cast<size_t>(frames), 10));
+    gif.breedte = breedte;
+    gif.hoogte = hoogte;
+    for (GifFrame& f : gif.frames) {
+        f = GifFrame{0, 0, 1, 1, 10, {1}};
+    }
+    return gif;
+}
+
+// A comment between each Graphic Control Extension and its image: the bytes
+// after the extension are then no image descriptor, so each element keeps the
+// whole decoded screen, as it did for the file the fuzzer found.
+QByteArray MetCommentaar(QByteArray gif) {
+    const QByteArray gce("\x21\xF9\x04", 3);
+    for (qsizetype i = gif.indexOf(gce); i >= 0; i = gif.indexOf(gce, i + 1)) {
+        gif.insert(i + 8, QByteArray("\x21\xFE\x01X\x00", 5));
+    }
+    return gif;
+}
+
+TEST_F(AnimGifGeheugen, AHugeLogicalScreenDoesNotDecode) {
+    // 4000 x 4000 pixels would take 64 MB for a picture of one pixel.
+    const QByteArray gif = BouwGif(SchermGif(4000, 4000, 1));
+    ASSERT_LT(gif.size(), 100);
+    EXPECT_FALSE(LaadAnimGif(Schrijf("groot.gif", gif), *imgAnimGif));
+    EXPECT_EQ(Berichten(), QStringList{"Error No. 481 when reading file"});
+}
+
+TEST_F(AnimGifGeheugen, FramesTogetherStayWithinTheirBudget) {
+    // Each whole 1000 x 1000 screen takes 4 MB: the budget holds 16 of them.
+    LaatsteFrame = 77;
+    const QByteArray gif = MetCommentaar(BouwGif(SchermGif(1000, 1000, 20)));
+    EXPECT_FALSE(LaadAnimGif(Schrijf("veel.gif", gif), *imgAnimGif));
+    EXPECT_EQ(Berichten(), QStringList{"Error No. 7 when reading file"});
+    EXPECT_EQ(LaatsteFrame, 77);
+    qint64 bytes = 0;
+    for (int i = 0; i < imgAnimGif->Count(); ++i) {
+        bytes += imgAnimGif->Element(i)->Picture().toImage().sizeInBytes();
+    }
+    EXPECT_LE(bytes, MaxFrameBytes);
+    EXPECT_EQ(imgAnimGif->Element(0)->Picture().size(), QSize(1000, 1000));
+
+    // The same frames on a small screen load whole.
+    dialogen->berichten.clear();
+    EXPECT_TRUE(LaadAnimGif(Schrijf("klein.gif", MetCommentaar(BouwGif(SchermGif(100, 100, 20)))),
+                            *imgAnimGif));
+    EXPECT_TRUE(Berichten().isEmpty());
+    EXPECT_EQ(LaatsteFrame, 19);
+}
+
+} // namespace
