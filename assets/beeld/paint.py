@@ -96,7 +96,7 @@ class Canvas:
         self.paint(1 - smoothstep(r - soft, r + soft, d), rgb(colour))
 
     def clouds(self, specs, light_col="#FFFFFF", shade_col="#C9D6E8", alpha=0.95):
-        """Soft heaped clouds: each spec is (cx, cy, width, height)."""
+        """Soft heaped clouds: each cloud is (cx, cy, width, height)."""
         for cx, cy, w, h in specs:
             dens = np.zeros((H, W))
             n = int(6 + w / 50)

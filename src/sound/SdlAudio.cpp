@@ -192,15 +192,15 @@ QByteArray KortChunksIn(QByteArray beeld) {
 // small file with a very low sample rate would otherwise be stretched into
 // hours of sound, taking minutes and gigabytes to convert.
 double WavSeconden(const Sdl& sdl, SDL_RWops* bron) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec vorm{};
     Uint8* data = nullptr;
     Uint32 lengte = 0;
-    if (!sdl.SDL_LoadWAV_RW(bron, 0, &spec, &data, &lengte)) {
+    if (!sdl.SDL_LoadWAV_RW(bron, 0, &vorm, &data, &lengte)) {
         return -1;
     }
     sdl.SDL_FreeWAV(data);
     const double bytesPerSeconde =
-        static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+        static_cast<double>(vorm.freq) * vorm.channels * (SDL_AUDIO_BITSIZE(vorm.format) / 8);
     return bytesPerSeconde > 0 ? lengte / bytesPerSeconde : -1;
 }
 
