@@ -5,6 +5,7 @@
 #include "DataPad.h"
 #include "Dialogen.h"
 #include "Geluid.h"
+#include "OefenIndeling.h"
 #include "Tekst.h"
 #include "Twips.h"
 #include "Willekeur.h"
@@ -20,10 +21,7 @@ const QColor DonkerRood(0xC0, 0x00, 0x00);
 const QColor DonkerBlauw(0x00, 0x00, 0xC0);
 const QColor LichtGeel(0xFF, 0xFF, 0xC0);
 
-constexpr int RijBoven = 1200;
-constexpr int RijAfstand = 600;
-constexpr std::array<int, 4> AntwoordLinks{3240, 5160, 7080, 9000};
-constexpr std::array<int, 4> OplossingLinks{3840, 5040, 6240, 7440};
+using namespace OefenIndeling;
 
 LabelStijl Stijl(double punten, QColor kleur, bool autoSize = true,
                  Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop) {
@@ -90,8 +88,8 @@ void frmKlopsel::maakRijen() {
     const bool een = OefeningSoort == 1;
     for (int k = 0; k < 10; ++k) {
         const int boven = RijBoven + RijAfstand * k;
-        lblWoord[k] = new Label(this, ArrayNaam("lblWoord", k), QString(), Twips::rect(240, boven, 0, 0),
-                                Stijl(18, DonkerRood));
+        lblWoord[k] = new Label(this, ArrayNaam("lblWoord", k), QString(),
+                                Twips::rect(WoordLinks, boven, 0, 0), {WoordLetter(), DonkerRood});
         for (int v = 0; v < AantalVakken(); ++v) {
             const QString nr = QString::number(v + 1);
             txtAntwoord[k][v] = MaakTekstvak(this, ArrayNaam("txtAntwoord" + nr, k),

@@ -4,8 +4,9 @@
 Each group (pictures, sounds, tunes, texts) checks that its files are there,
 are of the right kind and are whole, and, for sounds and tunes, that they
 really sound: the WAV samples and the tunes rendered through the General MIDI
-SoundFont must be audible and must not clip. Every problem is reported, not
-just the first; the exit status is 1 when there was any.
+SoundFont must be audible and must not clip, and the tunes must be about
+equally loud. Every problem is reported, not just the first; the exit status
+is 1 when there was any.
 """
 
 import argparse
@@ -36,6 +37,9 @@ RENDER_RATE = "22050"
 SILENCE_RMS = 0.003      # a stretch quieter than this is taken as silence
 AUDIBLE_RMS = 0.01       # a whole sound must average at least this
 CLIP_LEVEL = 32600       # 16-bit samples at or above this count as clipped
+# A child switching tunes should not have to reach for the volume: the RMS
+# levels of all tunes lie within this many decibels of one another.
+TUNE_LEVEL_SPREAD_DB = 3.0
 WINDOW_SECONDS = 10.0
 
 
@@ -114,10 +118,11 @@ def energy(samples):
 
 def check_audible(name, samples, rate, channels, seconds, report):
     """The audio must be heard and must not clip, and no whole window of it
-    before `seconds` may be silent (a tune whose melody drops out)."""
+    before `seconds` may be silent (a tune whose melody drops out).
+    Returns the RMS over the whole sound (0 to 1), or None without samples."""
     if not samples:
         report.fail(name, "has no samples")
-        return
+        return None
     peak = max(max(samples), -min(samples))
     step = int(WINDOW_SECONDS * rate) * channels
     energies = [energy(samples[i:i + step]) for i in range(0, len(samples), step)]
@@ -135,6 +140,24 @@ def check_audible(name, samples, rate, channels, seconds, report):
             at = window * WINDOW_SECONDS
             report.fail(name, f"is silent from {at:.0f} s to {at + WINDOW_SECONDS:.0f} s")
     print(f"{name}: {len(samples) / channels / rate:.2f} s, RMS {overall:.4f}, peak {peak}")
+    return overall
+
+
+def check_levels(levels, report):
+    """`levels` maps each tune to its RMS; the loudest and the quietest may
+    differ by at most TUNE_LEVEL_SPREAD_DB."""
+    decibels = {name: 20 * math.log10(rms) for name, rms in levels.items() if rms > 0}
+    if len(decibels) < 2:
+        return
+    loudest = max(decibels, key=decibels.get)
+    quietest = min(decibels, key=decibels.get)
+    spread = decibels[loudest] - decibels[quietest]
+    print(f"tune levels: {decibels[quietest]:.1f} to {decibels[loudest]:.1f} dBFS, "
+          f"spread {spread:.1f} dB")
+    if spread > TUNE_LEVEL_SPREAD_DB:
+        report.fail(quietest, f"at {decibels[quietest]:.1f} dBFS is {spread:.1f} dB quieter "
+                    f"than {loudest} at {decibels[loudest]:.1f} dBFS; all tunes must lie "
+                    f"within {TUNE_LEVEL_SPREAD_DB:.0f} dB of one another")
 
 
 def wav_chunks(data):
@@ -259,6 +282,7 @@ def check_tunes(root, soundfont, report):
     if not os.path.isfile(soundfont):
         report.fail("SoundFont", f"{soundfont} is missing (package timgm6mb-soundfont)")
         return 0
+    levels = {}
     with tempfile.TemporaryDirectory() as tmp:
         for name in TUNES:
             path = os.path.join(root, "Geluid", name)
@@ -289,7 +313,10 @@ def check_tunes(root, soundfont, report):
                 report.fail(name, f"cannot be rendered ({e})")
                 continue
             print(f"{name}: {notes} notes, {seconds:.1f} s of music")
-            check_audible(name, samples, rate, channels, seconds, report)
+            rms = check_audible(name, samples, rate, channels, seconds, report)
+            if rms is not None:
+                levels[name] = rms
+    check_levels(levels, report)
     return len(TUNES)
 
 

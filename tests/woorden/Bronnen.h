@@ -1,7 +1,7 @@
 #pragma once
 
-// The real Dutch word list and hyphenation patterns, loaded once for all tests: the checker's
-// rules only mean something against the data it checks with.
+// The real Dutch word list, hyphenation patterns and word font, loaded once for all tests: the
+// checker's rules only mean something against the data it checks with.
 
 #include "woordcontrole.h"
 
@@ -31,6 +31,18 @@ inline const Afbreekpatronen& patronen() {
         throw std::runtime_error(std::string("afbreekpatronen ontbreken: ") + kStandaardPatronen);
     }
     return *p;
+}
+
+inline const Lettermaat& lettermaat() {
+    static const std::unique_ptr<Lettermaat> m = [] {
+        std::string gevonden;
+        auto maat = Lettermaat::laad(gevonden);
+        if (!maat) {
+            throw std::runtime_error("lettertype Arial ontbreekt, gevonden: " + gevonden);
+        }
+        return maat;
+    }();
+    return *m;
 }
 
 inline std::string leesBestand(const std::string& pad) {

@@ -28,7 +28,8 @@ protected:
         ASSERT_TRUE(fouten.empty());
     }
     static Uitslag controleer(const std::string& inhoud) {
-        return controleerLijst(inhoud, {test::woordenboek(), test::patronen(), uitzonderingen_});
+        return controleerLijst(
+            inhoud, {test::woordenboek(), test::patronen(), uitzonderingen_, test::lettermaat()});
     }
 
     static inline std::string inhoud_;

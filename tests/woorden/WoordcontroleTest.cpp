@@ -1,10 +1,13 @@
 #include "Bronnen.h"
 
+#include "Twips.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -16,7 +19,7 @@ namespace klopselwoorden {
 void PrintTo(Soort soort, std::ostream* os) {
     static const char* const namen[] = {
         "Regeleinde", "LegeRegel", "Tekens",   "Velden",   "Aantal",  "Gat",     "Samen",
-        "Dubbel",     "Spelling",  "Klinkers", "Patronen", "Twijfel", "Regeltal"};
+        "Dubbel",     "Spelling",  "Klinkers", "Patronen", "Twijfel", "Breedte", "Regeltal"};
     *os << namen[static_cast<int>(soort)];
 }
 
@@ -26,8 +29,10 @@ using test::patronen;
 using test::woordenboek;
 
 Uitslag controleer(const std::string& inhoud, int verwachtAantal,
-                   const Uitzonderingen& uitzonderingen = {}) {
-    return controleerLijst(inhoud, {woordenboek(), patronen(), uitzonderingen}, verwachtAantal);
+                   const Uitzonderingen& uitzonderingen = {},
+                   const Woordbreedte& breedte = test::lettermaat()) {
+    return controleerLijst(inhoud, {woordenboek(), patronen(), uitzonderingen, breedte},
+                           verwachtAantal);
 }
 
 std::set<Soort> soorten(const Uitslag& uitslag) {
@@ -106,7 +111,9 @@ const Geval fouteRegels[] = {
     Geval{"rn spoken with an extra vowel", "hoorn|1|hoorn|||", {Soort::Twijfel}},
     Geval{"ng spoken on both sides", "zingen|2|zin|gen||", {Soort::Twijfel}},
     Geval{"-tie spoken as sie", "vakantie|3|va|kan|tie|", {Soort::Twijfel}},
-    Geval{"loan word with a lone c", "circus|2|cir|cus||", {Soort::Twijfel}}};
+    Geval{"loan word with a lone c", "circus|2|cir|cus||", {Soort::Twijfel}},
+    Geval{"runs under the first box", "boodschappenlijst|4|bood|schap|pen|lijst", {Soort::Breedte}},
+    Geval{"ends on the first box", "brandweermannen|4|brand|weer|man|nen", {Soort::Breedte}}};
 
 TEST(EenRegel, GoedeRegelsGevenGeenFouten) {
     for (const Geval& g : goedeRegels) {
@@ -140,6 +147,45 @@ TEST(Uitzondering, DieNietNodigIsWordtGemeld) {
     const Uitslag uitslag = controleer("balpen|2|bal|pen||\r\n", 1, uitzonderingen);
     EXPECT_TRUE(uitslag.fouten.empty());
     EXPECT_EQ(uitslag.ongebruikteUitzonderingen, (std::vector<std::string>{"balpen", "fiets"}));
+}
+
+// Widths chosen by the test, to pin the rule's edge to the pixel.
+class VasteBreedte : public Woordbreedte {
+public:
+    explicit VasteBreedte(std::map<std::string, int, std::less<>> breedtes)
+        : breedtes_(std::move(breedtes)) {}
+    int pixels(std::string_view woord) const override { return breedtes_.find(woord)->second; }
+
+private:
+    std::map<std::string, int, std::less<>> breedtes_;
+};
+
+TEST(Breedte, EenWoordLaatMinstensHetWitVoorHetEersteVakje) {
+    const int plaats = ruimteVoorWoord() - kWitVoorVak;
+    const VasteBreedte breedte({{"kat", plaats}, {"vis", plaats + 1}, {"uil", 1}});
+    const Uitslag uitslag =
+        controleer("kat|1|kat|||\r\nvis|1|vis|||\r\nuil|1|uil|||\r\n", 3, {}, breedte);
+    ASSERT_EQ(uitslag.fouten.size(), 1u);
+    EXPECT_EQ(uitslag.fouten[0].regel, 2);
+    EXPECT_EQ(uitslag.fouten[0].soort, Soort::Breedte);
+    EXPECT_NE(uitslag.fouten[0].reden.find(std::to_string(plaats + 1) + " beeldpunten"),
+              std::string::npos);
+}
+
+TEST(Breedte, GemetenOp800Bij600WatDeSchaalOokIs) {
+    // Between the word at 240 twips and the box at 3240 lie 200 pixels on an 800 x 600
+    // screen. A larger screen scales words and boxes alike, so the rule stays at factor 1.
+    const double eerder = Twips::Factor();
+    Twips::ZetFactor(2.4);
+    std::string gevonden;
+    const std::unique_ptr<Lettermaat> groot = Lettermaat::laad(gevonden);
+    EXPECT_EQ(ruimteVoorWoord(), 200);
+    EXPECT_EQ(Twips::Factor(), 2.4);
+    Twips::ZetFactor(eerder);
+    ASSERT_TRUE(groot);
+    for (const char* woord : {"brandweermannen", "kat", "pannenkoeken"}) {
+        EXPECT_EQ(groot->pixels(woord), test::lettermaat().pixels(woord)) << woord;
+    }
 }
 
 TEST(Lijst, DubbelWoordVerwijstNaarDeEersteRegel) {

@@ -1,5 +1,11 @@
 #include "woordcontrole.h"
 
+#include "OefenIndeling.h"
+#include "Twips.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <hyphen.h>
 
 #include <algorithm>
@@ -182,6 +188,31 @@ std::optional<std::string> twijfel(const std::string& woord,
     return std::nullopt;
 }
 
+// Runs `doe` with the layout factor at 1, the 800 x 600 screen the list is made for, and
+// puts the factor back afterwards.
+template <class Doe> auto opFactorEen(Doe doe) {
+    const double eerder = Twips::Factor();
+    Twips::ZetFactor(1.0);
+    auto uitkomst = doe();
+    Twips::ZetFactor(eerder);
+    return uitkomst;
+}
+
+// Fonts can only be measured inside a QGuiApplication. The command line has none, so one is
+// made on the offscreen platform, which needs no display; it lives until the process ends.
+bool zorgVoorQtGui() {
+    if (QCoreApplication::instance() == nullptr) {
+        static char naam[] = "klopsel-woorden";
+        static char optie[] = "-platform";
+        static char platform[] = "offscreen";
+        static char* argv[] = {naam, optie, platform, nullptr};
+        static int argc = 3;
+        static const QGuiApplication* const app = new QGuiApplication(argc, argv);
+        (void)app;
+    }
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
 class Controleur {
 public:
     explicit Controleur(const Hulpbronnen& bronnen) : bronnen_(bronnen) {}
@@ -197,6 +228,7 @@ private:
     void klinkers(const Regel& regel, const std::vector<std::string>& klankgroepen);
     void patronen(const Regel& regel, const std::string& woord,
                   const std::vector<std::string>& klankgroepen);
+    void breedte(const Regel& regel, const std::string& woord);
 
     const Hulpbronnen& bronnen_;
     std::vector<Bevinding> fouten_;
@@ -234,6 +266,7 @@ void Controleur::regel(const Regel& regel) {
         meld(regel, Soort::Twijfel, *reden);
     }
     patronen(regel, woord, klankgroepen);
+    breedte(regel, woord);
 }
 
 // Format of one line. False when the line is too broken for the word checks to make sense.
@@ -348,6 +381,17 @@ void Controleur::patronen(const Regel& regel, const std::string& woord,
     }
 }
 
+void Controleur::breedte(const Regel& regel, const std::string& woord) {
+    const int pixels = bronnen_.breedte.pixels(woord);
+    const int plaats = ruimteVoorWoord() - kWitVoorVak;
+    if (pixels > plaats) {
+        meld(regel, Soort::Breedte,
+             "'" + woord + "' is op het scherm " + std::to_string(pixels) +
+                 " beeldpunten breed, maar voor het eerste vakje is maar plaats voor " +
+                 std::to_string(plaats) + ": kies een korter woord");
+    }
+}
+
 Uitslag Controleur::uitslag(int aantalRegels, int verwachtAantal,
                             const std::vector<Regel>& regels) {
     if (aantalRegels != verwachtAantal) {
@@ -431,6 +475,42 @@ std::vector<int> Afbreekpatronen::breuken(std::string_view woord) const {
     std::free(pos);
     std::free(cut);
     return uit;
+}
+
+struct Lettermaat::Maat {
+    QFontMetrics metrics;
+};
+
+std::unique_ptr<Lettermaat> Lettermaat::laad(std::string& gevonden) {
+    if (!zorgVoorQtGui()) {
+        gevonden.clear();
+        return nullptr;
+    }
+    const QFont letter = opFactorEen(OefenIndeling::WoordLetter);
+    gevonden = QFontInfo(letter).family().toStdString();
+    // Liberation Sans has Arial's metrics; any other family would measure other widths.
+    if (gevonden != "Arial" && gevonden != "Liberation Sans") {
+        return nullptr;
+    }
+    return std::unique_ptr<Lettermaat>(
+        new Lettermaat(std::make_unique<Maat>(Maat{QFontMetrics(letter)})));
+}
+
+Lettermaat::Lettermaat(std::unique_ptr<Maat> maat) : maat_(std::move(maat)) {}
+Lettermaat::~Lettermaat() = default;
+
+int Lettermaat::pixels(std::string_view woord) const {
+    const QString tekst = QString::fromUtf8(woord.data(), static_cast<qsizetype>(woord.size()));
+    // The label is as wide as the text's advance; a glyph's ink may reach a little further.
+    const int label = maat_->metrics.horizontalAdvance(tekst);
+    const int inkt = maat_->metrics.tightBoundingRect(tekst).right() + 1;
+    return std::max(label, inkt);
+}
+
+int ruimteVoorWoord() {
+    return opFactorEen([] {
+        return Twips::px(OefenIndeling::AntwoordLinks[0]) - Twips::px(OefenIndeling::WoordLinks);
+    });
 }
 
 bool laadWoordenboek(const std::string& pad, Woordenboek& woordenboek) {
@@ -536,6 +616,13 @@ int voerUit(const std::vector<std::string>& argumenten, std::ostream& uit, std::
         fout << "kan de afbreekpatronen " << patronenPad << " niet lezen (pakket hyphen-nl)\n";
         return 2;
     }
+    std::string lettertype;
+    const std::unique_ptr<Lettermaat> lettermaat = Lettermaat::laad(lettertype);
+    if (!lettermaat) {
+        fout << "kan het lettertype Arial niet vinden (gevonden: '" << lettertype
+             << "'); installeer het pakket fonts-liberation\n";
+        return 2;
+    }
     Uitzonderingen uitzonderingen;
     const std::optional<std::string> uitzonderingenTekst = leesBestand(uitzonderingenPad);
     if (!uitzonderingenTekst && uitzonderingenGekozen) {
@@ -554,7 +641,8 @@ int voerUit(const std::vector<std::string>& argumenten, std::ostream& uit, std::
             return 2;
         }
     }
-    const Uitslag uitslag = controleerLijst(*lijst, {woordenboek, *patronen, uitzonderingen});
+    const Uitslag uitslag =
+        controleerLijst(*lijst, {woordenboek, *patronen, uitzonderingen, *lettermaat});
     for (const Bevinding& f : uitslag.fouten) {
         uit << formatteer(f) << "\n";
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 // Checks the word list that the exercises draw from: format, spelling, one vowel group per
-// klankgroep, and agreement with the Dutch hyphenation patterns. A wrong split would teach a
-// child a wrong rule, so every line has to prove itself here.
+// klankgroep, agreement with the Dutch hyphenation patterns, and room on the screen. A wrong
+// split would teach a child a wrong rule, so every line has to prove itself here.
+
+#include "WoordLijst.h"
 
 #include <iosfwd>
 #include <map>
@@ -17,7 +19,7 @@ struct _HyphenDict;
 namespace klopselwoorden {
 
 // The program draws from exactly this many lines.
-inline constexpr int kAantalRegels = 956;
+inline constexpr int kAantalRegels = AantalWoorden;
 // The exceptions file stays small enough to be reviewed by hand.
 inline constexpr int kMaxUitzonderingen = 30;
 
@@ -37,6 +39,7 @@ enum class Soort {
     Klinkers,   // a klankgroep without exactly one vowel group
     Patronen,   // split disagrees with the hyphenation patterns
     Twijfel,    // a kind of word whose split is not certain: kept out of the list
+    Breedte,    // word runs up to or under the first answer box
     Regeltal,   // list not exactly kAantalRegels lines long
 };
 
@@ -67,6 +70,41 @@ private:
     _HyphenDict* dict_;
 };
 
+// How wide a word stands on an exercise screen, in pixels at layout factor 1 (800 x 600).
+class Woordbreedte {
+public:
+    virtual ~Woordbreedte() = default;
+    virtual int pixels(std::string_view woord) const = 0;
+};
+
+// Measures in the exercise screens' own word font, through Qt on the offscreen platform, so
+// the checker needs no display.
+class Lettermaat final : public Woordbreedte {
+public:
+    // Null when the system lacks Arial and its metric twin Liberation Sans; `gevonden` then
+    // names the family the system would have drawn with instead (empty when this process
+    // cannot measure fonts at all).
+    static std::unique_ptr<Lettermaat> laad(std::string& gevonden);
+    ~Lettermaat() override;
+    Lettermaat(const Lettermaat&) = delete;
+    Lettermaat& operator=(const Lettermaat&) = delete;
+
+    // Where the word's label or its ink ends, whichever is further right.
+    int pixels(std::string_view woord) const override;
+
+private:
+    struct Maat;
+    explicit Lettermaat(std::unique_ptr<Maat> maat);
+    std::unique_ptr<Maat> maat_;
+};
+
+// Pixels at layout factor 1 from a word's left edge to its row's first answer box, taken
+// from the exercise screens' layout.
+int ruimteVoorWoord();
+// A word leaves at least this many pixels (at layout factor 1) before the first box, so its
+// last letter never touches the box's edge.
+inline constexpr int kWitVoorVak = 6;
+
 using Woordenboek = std::unordered_set<std::string>;
 // Word -> reason why its split has breaks the patterns do not make.
 using Uitzonderingen = std::map<std::string, std::string>;
@@ -82,6 +120,7 @@ struct Hulpbronnen {
     const Woordenboek& woordenboek;
     const Afbreekpatronen& patronen;
     const Uitzonderingen& uitzonderingen;
+    const Woordbreedte& breedte;
 };
 
 struct Uitslag {
