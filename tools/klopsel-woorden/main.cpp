@@ -1,7 +1,6 @@
 #include "woordcontrole.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -54,9 +53,6 @@ std::string uitzonderingenPad() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Faults go to stdout and the tool's remarks to stderr; line buffering keeps
-    // them in the order written, also into a file or a pipe.
-    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     const std::vector<std::string> argumenten(argv + 1, argv + argc);
     const auto vraagtHulp = [](const std::string& a) { return a == "-h" || a == "--help"; };
     if (std::any_of(argumenten.begin(), argumenten.end(), vraagtHulp)) {
