@@ -50,6 +50,9 @@ BenchData::BenchData() {
     }
     ZetDataRoot(dir_.path());
     ZetScorePad(Pad("Data", "scores1.dat"));
+    // No school's own files along the XDG data folders take part.
+    qputenv("XDG_DATA_HOME", Pad("xdg", "home").toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", Pad("xdg", "dirs").toLocal8Bit());
 }
 
 BenchData::~BenchData() {

@@ -19,6 +19,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qputenv("SDL_AUDIODRIVER", "dummy");
     QDir(fuzz::Kladmap().path()).mkpath(QStringLiteral("Geluid"));
     ZetDataRoot(fuzz::Kladmap().path());
+    // The sound must come from the scratch folder, not from a school's own files.
+    qputenv("XDG_DATA_HOME", fuzz::Kladmap().filePath("xdg").toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", fuzz::Kladmap().filePath("xdg").toLocal8Bit());
     // Opened as the program opens it; the images are then decoded the way the
     // output decodes them, without playing, as that takes as long as the sound.
     uitvoer = MaakSdlAudio();

@@ -117,3 +117,79 @@ TEST(DataPad, RootIsBesideTheProgramOrInTheInstalledShareFolder) {
     EXPECT_EQ(ScorePad(), d.filePath("bouw/Data/scores1.dat"));
     ZetDataRoot(QString());
 }
+
+#include "XdgMappen.h"
+
+#include <QFile>
+
+namespace {
+// home: $XDG_DATA_HOME; a, b: the entries of $XDG_DATA_DIRS, in that order;
+// pakket: an installed program's share folder listed in $XDG_DATA_DIRS too.
+struct Opzet {
+    Opzet() {
+        d.mkpath("root/Data");
+        d.mkpath("pakket/bin");
+        ZetDataRoot(d.filePath("root"));
+        QFile(d.filePath("pakket/bin/klopsel")).open(QIODevice::WriteOnly);
+        QFile::setPermissions(d.filePath("pakket/bin/klopsel"), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~Opzet() { ZetDataRoot(QString()); }
+
+    QString Klopsel(const QString& map) const {
+        return QDir(tmp.path()).filePath(map + "/klopsel");
+    }
+    void Leg(const QString& map, const QString& bestand) const {
+        const QString pad =
+            map == "root" ? d.filePath("root/" + bestand) : Klopsel(map) + "/" + bestand;
+        QDir().mkpath(QFileInfo(pad).path());
+        QFile(pad).open(QIODevice::WriteOnly);
+    }
+
+    QTemporaryDir tmp;
+    QDir d{tmp.path()};
+    XdgMappen xdg{d.filePath("home"),
+                  {d.filePath("a"), d.filePath("pakket/share"), d.filePath("b")}};
+};
+} // namespace
+
+TEST(DataPad, EersteMapLangsDeXdgMappenWintBestandVoorBestand) {
+    struct Geval {
+        QStringList houders;
+        QString winnaar;
+    };
+    const std::vector<Geval> gevallen = {
+        {{"root"}, "root"},
+        {{"root", "b"}, "b"},
+        {{"root", "b", "a"}, "a"},
+        {{"root", "b", "a", "home"}, "home"},
+        {{"home"}, "home"},
+        // An installed program's own data is not an override for another copy.
+        {{"root", "pakket/share"}, "root"},
+        {{"pakket/share", "b"}, "b"},
+    };
+    for (const auto& g : gevallen) {
+        const Opzet o;
+        for (const QString& houder : g.houders) {
+            o.Leg(houder, "Data/klopsel.txt");
+        }
+        const QString verwacht = g.winnaar == "root" ? o.d.filePath("root/Data/klopsel.txt")
+                                                     : o.Klopsel(g.winnaar) + "/Data/klopsel.txt";
+        EXPECT_EQ(DataPad("Data", "klopsel.txt").toStdString(), verwacht.toStdString())
+            << g.houders.join(",").toStdString();
+    }
+}
+
+TEST(DataPad, AlleenEenBestandTeltEnDeTopTienBlijftBijDeData) {
+    const Opzet o;
+    o.Leg("home", "Data/klopsel.txt");
+    o.Leg("home", "Data/scores1.dat");
+    // A folder of the file's name is no file.
+    QDir().mkpath(o.Klopsel("home") + "/Beeld/kogels.gif");
+    o.Leg("a", "Help.txt");
+
+    const auto pad = [](const QString& p) { return p.toStdString(); };
+    EXPECT_EQ(pad(DataPad("Data", "klopsel.txt")), pad(o.Klopsel("home") + "/Data/klopsel.txt"));
+    EXPECT_EQ(pad(DataPad("Beeld", "kogels.gif")), pad(o.d.filePath("root/Beeld/kogels.gif")));
+    EXPECT_EQ(pad(DataPad("Data", "Help.txt")), pad(o.d.filePath("root/Data/Help.txt")));
+    EXPECT_EQ(pad(ScorePad()), pad(o.d.filePath("root/Data/scores1.dat")));
+}

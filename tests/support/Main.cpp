@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Screen tests need a QApplication; every test binary of the program shares this main.
@@ -11,6 +12,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
+    // The program looks for a school's own data files along the XDG data
+    // folders; a test must never find the machine's. Tests that need one set
+    // these variables themselves.
+    QTemporaryDir xdg;
+    qputenv("XDG_DATA_HOME", xdg.filePath("home").toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", xdg.filePath("dirs").toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -13,9 +13,20 @@ namespace {
 QString g_root;
 QString g_scores;
 
-bool heeftData(const QString& map) { return QFileInfo(QDir(map).filePath("Data")).isDir(); }
+bool heeftData(const QString& map) {
+    return QFileInfo(QDir(map).filePath("Data")).isDir();
+}
 
-bool draaitTerPlaatse() { return heeftData(QCoreApplication::applicationDirPath()); }
+bool draaitTerPlaatse() {
+    return heeftData(QCoreApplication::applicationDirPath());
+}
+
+// share/klopsel beside a bin/klopsel is an installed program's own data root,
+// not a folder of overrides: with the package installed, a build tree still
+// runs on the data it was built with.
+bool isGeinstalleerd(const QString& map) {
+    return QFileInfo(QDir::cleanPath(map + "/../../bin/klopsel")).isExecutable();
+}
 } // namespace
 
 QString DataRootVoor(const QString& programmaMap) {
@@ -36,20 +47,46 @@ QString DataRoot() {
     return DataRootVoor(QCoreApplication::applicationDirPath());
 }
 
+QStringList EigenDataMappen() {
+    // The generic location, not the application's: its folder name is the
+    // program's, whatever name the running binary gives the application.
+    QStringList mappen;
+    for (const QString& basis :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString map = QDir(basis).filePath(QStringLiteral("klopsel"));
+        if (!isGeinstalleerd(map)) {
+            mappen << map;
+        }
+    }
+    return mappen;
+}
+
 QString DataPad(const QString& map, const QString& naam) {
-    return QDir(QDir(DataRoot()).filePath(map)).filePath(naam);
+    const QString deel = map + QLatin1Char('/') + naam;
+    for (const QString& eigen : EigenDataMappen()) {
+        const QString pad = QDir(eigen).filePath(deel);
+        if (QFileInfo(pad).isFile()) {
+            return pad;
+        }
+    }
+    return QDir(DataRoot()).filePath(deel);
 }
 
 QString ScorePad() {
     if (!g_scores.isEmpty()) {
         return g_scores;
     }
+    // Never looked up along the XDG folders: the top ten stays where it was.
     if (!g_root.isEmpty() || draaitTerPlaatse()) {
-        return DataPad("Data", "scores1.dat");
+        return QDir(DataRoot()).filePath(QStringLiteral("Data/scores1.dat"));
     }
     const QString map = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(map).filePath("scores1.dat");
 }
 
-void ZetDataRoot(const QString& map) { g_root = map; }
-void ZetScorePad(const QString& pad) { g_scores = pad; }
+void ZetDataRoot(const QString& map) {
+    g_root = map;
+}
+void ZetScorePad(const QString& pad) {
+    g_scores = pad;
+}

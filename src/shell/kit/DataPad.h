@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The one place that knows where the program's data lives. The data root holds
 // Data/, Geluid/ and Beeld/: the executable's own folder when it holds Data/
@@ -9,7 +10,13 @@
 QString DataRoot();
 // The same choice for an executable in `programmaMap`.
 QString DataRootVoor(const QString& programmaMap);
-// <data root>/<map>/<naam>, e.g. DataPad("Beeld", "kogels.gif").
+// The folders searched before the data root, first first: the klopsel/ folder
+// in $XDG_DATA_HOME (~/.local/share), then in each entry of $XDG_DATA_DIRS;
+// an installed program's share/klopsel (beside its bin/klopsel) is left out.
+QStringList EigenDataMappen();
+// The file <map>/<naam> from the first of EigenDataMappen() that holds it,
+// otherwise from the data root, e.g. DataPad("Beeld", "kogels.gif"). A school
+// replaces one file (its own word list) and keeps the delivered others.
 QString DataPad(const QString& map, const QString& naam);
 // The top-ten file: beside the data when running in place, in the user's data
 // folder for an installed program (the share folder is not writable there).

@@ -1,0 +1,101 @@
+#include "Algemeen.h"
+#include "DataPad.h"
+#include "Dubbels.h"
+#include "Muziek.h"
+#include "Willekeur.h"
+#include "XdgMappen.h"
+#include "frmHelp.h"
+#include "frmKlopsel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A school's own files along the XDG data folders, on top of the data that
+// install.layout installed: the teacher's word list and an administrator's
+// help text win, everything else still comes from the installed share folder.
+namespace {
+QByteArray LeesBestand(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class EigenData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZetDataRoot(DataRootVoor(QDir(QStringLiteral(KLOPSEL_PREFIX)).filePath("bin")));
+        ZetScorePad(tmp.filePath("scores1.dat"));
+        Leg(teacher, "Data/klopsel.txt", "raket|2|ra|ket||\r\n");
+        Leg(beheer, "Data/Help.txt", "Vraag het de juf.\r\n");
+    }
+    void TearDown() override {
+        Willekeur::ZetBron({});
+        ZetMenu(nullptr);
+        ZetDataRoot(QString());
+        ZetScorePad(QString());
+    }
+    void Leg(const QString& basis, const QString& bestand, const QByteArray& inhoud) {
+        const QString pad = basis + "/klopsel/" + bestand;
+        QDir().mkpath(QFileInfo(pad).path());
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
+    QString Geinstalleerd(const QString& bestand) const {
+        return QDir(QStringLiteral(KLOPSEL_PREFIX)).filePath("share/klopsel/" + bestand);
+    }
+
+    QTemporaryDir tmp;
+    const QString teacher = tmp.filePath("home");
+    const QString beheer = tmp.filePath("usr-local-share");
+    XdgMappen xdg{teacher, {beheer}};
+    ScriptDialogen& dialogen = ZetScriptDialogen();
+    OpnameAudio& audio = ZetOpnameAudio();
+};
+} // namespace
+
+TEST_F(EigenData, DeWoordenlijstVanDeLeerkrachtVultDePaginaMetGeleverdeGeluidenEnMuziek) {
+    ASSERT_TRUE(QFile::exists(Geinstalleerd("Data/klopsel.txt")));
+    Willekeur::ZetBron([] { return 0.0f; });
+    frmKlopsel1 s;
+    s.Laad();
+    s.Toon();
+    ASSERT_TRUE(dialogen.berichten.empty()) << dialogen.berichten[0].tekst.toStdString();
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(s.lblWoord[k]->text(), "raket");
+        EXPECT_EQ(s.txtOplossing[k][0]->text(), "ra");
+        EXPECT_EQ(s.txtOplossing[k][1]->text(), "ket");
+    }
+    EXPECT_EQ(s.GoedGeluid, LeesBestand(Geinstalleerd("Geluid/goed.wav")));
+    EXPECT_FALSE(s.GoedGeluid.isEmpty());
+
+    frmMuziek host;
+    StartMuziek();
+    ASSERT_FALSE(audio.handelingen.isEmpty());
+    EXPECT_EQ(audio.handelingen.first(), "bestand " + Geinstalleerd("Geluid/cooleys.mid"));
+    EXPECT_EQ(DataPad("Beeld", "trommelaar.gif"), Geinstalleerd("Beeld/trommelaar.gif"));
+}
+
+TEST_F(EigenData, EenTeKorteEigenLijstGeeftDeMeldingMetHaarNaam) {
+    Willekeur::ZetBron([] { return 1.5f / 956.0f; });
+    QWidget menu;
+    ZetMenu(&menu);
+    auto s = std::make_unique<frmKlopsel2>();
+    s->Laad();
+    ASSERT_EQ(dialogen.berichten.size(), 1u);
+    EXPECT_EQ(dialogen.berichten[0].tekst, "De woordenlijst \"" + teacher +
+                                               "/klopsel/Data/klopsel.txt\" heeft geen regel 2.\r\n"
+                                               "De oefening stopt.");
+    EXPECT_TRUE(s->IsOntladen());
+    s.release()->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(EigenData, DeUitlegVanDeBeheerderGeldtVoorIedereen) {
+    frmHelp help;
+    help.Laad();
+    ASSERT_FALSE(help.HelpRegels.isEmpty());
+    EXPECT_EQ(help.HelpRegels.first(), "Vraag het de juf.");
+}
