@@ -238,10 +238,11 @@ private:
 
 void Controleur::regel(const Regel& regel) {
     if (!regel.crlf) {
-        meld(regel, Soort::Regeleinde, "de regel eindigt niet op CR LF");
+        meld(regel, Soort::Regeleinde,
+             "de regel eindigt niet op CR LF: sla de lijst op met Windows-regeleinden");
     }
     if (regel.tekst.empty()) {
-        meld(regel, Soort::LegeRegel, "lege regel");
+        meld(regel, Soort::LegeRegel, "lege regel: haal hem weg of zet er een woord op");
         return;
     }
     const std::vector<std::string> velden = knipVelden(regel.tekst);
@@ -256,10 +257,14 @@ void Controleur::regel(const Regel& regel) {
     const auto [plek, nieuw] = eersteRegel_.emplace(woord, regel.nummer);
     if (!nieuw) {
         meld(regel, Soort::Dubbel,
-             "dubbel: '" + woord + "' staat al op regel " + std::to_string(plek->second));
+             "dubbel: '" + woord + "' staat al op regel " + std::to_string(plek->second) +
+                 ": kies een ander woord");
     }
     if (!bronnen_.woordenboek.contains(woord)) {
-        meld(regel, Soort::Spelling, "'" + woord + "' staat niet in de Nederlandse woordenlijst");
+        meld(regel, Soort::Spelling,
+             "'" + woord +
+                 "' staat niet in de Nederlandse woordenlijst: verbeter de spelling of kies "
+                 "een ander woord");
     }
     klinkers(regel, klankgroepen);
     if (const auto reden = twijfel(woord, klankgroepen)) {
@@ -288,7 +293,7 @@ bool Controleur::vorm(const Regel& regel, const std::vector<std::string>& velden
         }
     }
     if (velden[0].empty()) {
-        meld(regel, Soort::Tekens, "het woord ontbreekt");
+        meld(regel, Soort::Tekens, "het woord ontbreekt: zet het woord vooraan, voor de eerste |");
         return false;
     }
     const std::string& aantal = velden[1];
@@ -315,7 +320,7 @@ bool Controleur::vorm(const Regel& regel, const std::vector<std::string>& velden
     if (gevuld != aantal[0] - '0') {
         meld(regel, Soort::Aantal,
              "het aantal is " + aantal + ", maar er staan " + std::to_string(gevuld) +
-                 " klankgroepen");
+                 " klankgroepen: maak die twee gelijk");
         return false;
     }
     std::string samen;
@@ -324,7 +329,8 @@ bool Controleur::vorm(const Regel& regel, const std::vector<std::string>& velden
     }
     if (samen != velden[0]) {
         meld(regel, Soort::Samen,
-             "de klankgroepen samen geven '" + samen + "' en niet '" + velden[0] + "'");
+             "de klankgroepen samen geven '" + samen + "' en niet '" + velden[0] +
+                 "': verbeter het woord of de klankgroepen");
         return false;
     }
     return true;
@@ -334,11 +340,13 @@ void Controleur::klinkers(const Regel& regel, const std::vector<std::string>& kl
     for (const std::string& groep : klankgroepen) {
         const int n = klinkergroepen(groep);
         if (n == 0) {
-            meld(regel, Soort::Klinkers, "klankgroep '" + groep + "' heeft geen klinker");
+            meld(regel, Soort::Klinkers,
+                 "klankgroep '" + groep +
+                     "' heeft geen klinker: voeg hem bij een klankgroep ernaast");
         } else if (n > 1) {
             meld(regel, Soort::Klinkers,
                  "klankgroep '" + groep + "' heeft " + std::to_string(n) +
-                     " klinkergroepen, er hoort er precies 1 in");
+                     " klinkergroepen, er hoort er precies 1 in: splits hem");
         }
     }
 }
@@ -357,7 +365,7 @@ void Controleur::patronen(const Regel& regel, const std::string& woord,
         if (std::find(splitsing.begin(), splitsing.end(), breuk) == splitsing.end()) {
             meld(regel, Soort::Patronen,
                  "de afbreekpatronen splitsen " + voorbeeld + ", maar de grens " +
-                     grens(woord, breuk) + " ontbreekt");
+                     grens(woord, breuk) + " ontbreekt: splits het woord daar ook");
         }
     }
     // The patterns never cut off a lone vowel at either end (o-ma, ra-di-o).
@@ -377,7 +385,8 @@ void Controleur::patronen(const Regel& regel, const std::string& woord,
         }
         meld(regel, Soort::Patronen,
              "de grens " + grens(woord, breuk) + " komt niet uit de afbreekpatronen (" + voorbeeld +
-                 ") en het woord staat niet bij de uitzonderingen");
+                 ") en het woord staat niet bij de uitzonderingen: verbeter de splitsing of "
+                 "kies een ander woord");
     }
 }
 
@@ -397,7 +406,7 @@ Uitslag Controleur::uitslag(int aantalRegels, int verwachtAantal,
     if (aantalRegels != verwachtAantal) {
         const std::string reden = "de lijst heeft " + std::to_string(aantalRegels) +
                                   " regels, er horen er precies " + std::to_string(verwachtAantal) +
-                                  " te zijn";
+                                  " te zijn: vul de lijst aan of haal regels weg";
         if (aantalRegels > verwachtAantal) {
             const Regel& eersteTeVeel = regels[verwachtAantal];
             fouten_.push_back({eersteTeVeel.nummer, eersteTeVeel.tekst, Soort::Regeltal, reden});
