@@ -1,5 +1,6 @@
+#include "Stijl.h"
+
 #include <QApplication>
-#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 // Screen tests need a QApplication; every test binary of the program shares this main.
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    ZetSchermStijl();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
