@@ -54,11 +54,23 @@ NaamLabel::NaamLabel(QWidget* ouder, const QString& naam, const QString& caption
 
 void NaamLabel::PasIn(QSize ruimte, int kleinstePixels) {
     QTextDocument doc;
+    const auto opEenRegel = [&](int pixels) {
+        vulDocument(doc, pixels, -1);
+        return doc.idealWidth() <= ruimte.width();
+    };
+    // A name a little too long stays on one line, a little smaller.
+    const int eenRegelGrens = std::max(kleinstePixels, ontwerpPixels_ * 3 / 4);
     int pixels = ontwerpPixels_;
-    for (; pixels > kleinstePixels; --pixels) {
-        vulDocument(doc, pixels, ruimte.width());
-        if (doc.size().height() <= ruimte.height()) {
-            break;
+    while (pixels > eenRegelGrens && !opEenRegel(pixels)) {
+        --pixels;
+    }
+    // A longer one is broken over lines, as large as the room allows.
+    if (!opEenRegel(pixels)) {
+        for (pixels = ontwerpPixels_; pixels > kleinstePixels; --pixels) {
+            vulDocument(doc, pixels, ruimte.width());
+            if (doc.size().height() <= ruimte.height()) {
+                break;
+            }
         }
     }
     vulDocument(doc, pixels, ruimte.width());

@@ -8,17 +8,17 @@
 
 class QTextDocument;
 
-// The player's name, centred, in a box that follows it. A name too long for
-// its room breaks between words, or anywhere in a name without spaces, and
-// shrinks until it fits. It is drawn as typed, right to left where the name's
-// script runs that way.
+// The player's name, centred, in a box that follows it. A name a little too
+// long for its room shrinks a little; a longer one breaks between words, or
+// anywhere in a name without spaces, and shrinks until it fits. It is drawn as typed, right to left
+// where the name's script runs that way.
 class NaamLabel final : public Label {
     Q_OBJECT
 public:
     NaamLabel(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
               const LabelStijl& stijl);
     // Lays the caption out within `ruimte`, at the design size where it fits,
-    // else smaller, down to `kleinstePixels`, and sizes the label to it.
+    // else smaller, never below `kleinstePixels`, and sizes the label to it.
     void PasIn(QSize ruimte, int kleinstePixels);
 
 protected:

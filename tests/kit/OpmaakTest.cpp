@@ -147,6 +147,8 @@ TEST_F(Opmaak, BerichtBoxIsZoBreedAlsZijnLangsteRegel) {
     Twips::ZetFactor(2.0);
     const auto box = MaakBerichtBox("PRIMA ZO !", tekst, Pictogram::Informatie, Knoppen::OK);
     box->show();
+    // What the box's own event loop would do first.
+    QCoreApplication::sendPostedEvents();
     auto* label = box->findChild<QLabel*>("qt_msgbox_label");
     const QFontMetrics maat(label->font());
     EXPECT_EQ(maat.height(), QFontMetrics(Twips::letter("Arial", 9.75)).height());

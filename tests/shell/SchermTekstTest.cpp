@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -103,22 +104,24 @@ TEST_F(SchermTekst, BuitenTekstStaatLetterlijkOpElkScherm) {
 }
 
 TEST_F(SchermTekst, NaamBlijftBinnenHetSlotscherm) {
+    enum class Vorm { Past, Krimpt, Breekt };
     struct Naam {
         QString tekst;
-        bool kort; // fits one line at its design size
+        Vorm vorm;
     };
     const std::vector<Naam> namen = {
-        {"Sam", true},
-        {"Anna-Sophie van Dijk", true},
-        {QString("Sanne").repeated(60), false},
-        {QString("Anna ").repeated(60), false},
-        {QString::fromUtf8("שָׁלוֹם עֲלֵיכֶם"), true},
-        {QString::fromUtf8("Sam 🙂🐸"), true},
+        {"Sam", Vorm::Past},
+        {"Anna-Sophie van Dijk", Vorm::Past},
+        {QString::fromUtf8("שָׁלוֹם עֲלֵיכֶם"), Vorm::Past},
+        {QString::fromUtf8("Sam 🙂🐸"), Vorm::Past},
+        {"<u>Sam</u> &amp; <s>Kim</s>", Vorm::Krimpt},
+        {QString("Sanne").repeated(60), Vorm::Breekt},
+        {QString("Anna ").repeated(60), Vorm::Breekt},
     };
     for (const double factor : {1.0, 1.8}) {
         Twips::ZetFactor(factor);
         const int ontwerp = Twips::letter("Arial", 20.25, true).pixelSize();
-        for (const auto& [naam, kort] : namen) {
+        for (const auto& [naam, vorm] : namen) {
             SpelerNaam = naam;
             frmEinde s;
             s.Laad();
@@ -134,12 +137,24 @@ TEST_F(SchermTekst, NaamBlijftBinnenHetSlotscherm) {
             EXPECT_GT(afscheid.top(), s.lblNaam->geometry().bottom()) << wie;
             EXPECT_LE(afscheid.bottom(), Twips::px(Twips::WerkHoogte)) << wie;
             EXPECT_GE(afscheid.top(), Twips::px(6360)) << wie;
-            if (kort) {
-                // A name that fits keeps its design font on one line.
-                EXPECT_EQ(s.lblNaam->font().pixelSize(), ontwerp) << wie;
-                EXPECT_LT(s.lblNaam->height(), 2 * s.lblNaam->fontMetrics().lineSpacing()) << wie;
-            } else {
-                EXPECT_LT(s.lblNaam->font().pixelSize(), ontwerp) << wie;
+            const int pixels = s.lblNaam->font().pixelSize();
+            const long regels = std::lround(static_cast<double>(s.lblNaam->height()) /
+                                            s.lblNaam->fontMetrics().height());
+            switch (vorm) {
+            case Vorm::Past:
+                EXPECT_EQ(pixels, ontwerp) << wie;
+                EXPECT_EQ(regels, 1) << wie;
+                break;
+            case Vorm::Krimpt:
+                EXPECT_LT(pixels, ontwerp) << wie;
+                EXPECT_GE(pixels, ontwerp * 3 / 4) << wie;
+                EXPECT_EQ(regels, 1) << wie;
+                break;
+            case Vorm::Breekt:
+                EXPECT_LT(pixels, ontwerp) << wie;
+                EXPECT_GE(pixels, Twips::letter("Arial", 9, true).pixelSize()) << wie;
+                EXPECT_GE(regels, 2) << wie;
+                break;
             }
         }
     }

@@ -27,8 +27,9 @@ QMessageBox::Icon Icoon(Pictogram p) {
 }
 
 // Qt caps a message box at a few hundred pixels whatever the screen, so on a
-// large screen a short sentence in the scaled font wraps. Once Qt has sized
-// the box, it is widened until its longest line fits, within the screen.
+// large screen a short sentence in the scaled font wraps. Each time Qt has
+// sized the box (when shown, and at every layout request), it is widened
+// until its longest line fits, within the screen.
 class BerichtBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -38,20 +39,31 @@ protected:
         QMessageBox::showEvent(e);
         PasBreedteAan();
     }
+    bool event(QEvent* e) override {
+        const bool uitkomst = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest) {
+            PasBreedteAan();
+        }
+        return uitkomst;
+    }
 
 private:
     void PasBreedteAan() {
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (!label || !layout() || !s) {
+        if (!isVisible() || !label || !layout() || !s) {
             return;
         }
-        int langste = 0;
+        // The label lays its text out with fractional advances; a character's
+        // width to spare keeps the longest line whole.
         const QFontMetrics maat(label->font());
+        int langste = 0;
         for (const QString& regel :
              text().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
             langste = std::max(langste, maat.horizontalAdvance(regel));
         }
+        langste += maat.averageCharWidth();
+        layout()->activate();
         const int rest = width() - label->width();
         const int ruimte = s->availableGeometry().width() * 9 / 10 - rest;
         label->setMinimumWidth(std::min(langste, ruimte));
@@ -60,6 +72,8 @@ private:
         const int hoogte = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(breedte)
                                                          : layout()->totalMinimumSize().height();
         setFixedSize(breedte, hoogte);
+        // As Qt does after sizing: the request this raised is answered already.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
 };
 
