@@ -23,6 +23,10 @@ const QColor LichtGeel(0xFF, 0xFF, 0xC0);
 
 using namespace OefenIndeling;
 
+// The two counters hold up to three digits (600 points, 30 pages) in their
+// large font; narrower, a total of 100 or more lost its last digit.
+constexpr int TellerBreedte = 1095;
+
 LabelStijl Stijl(double punten, QColor kleur, bool autoSize = true,
                  Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop) {
     return {Twips::letter("Arial", punten, true), kleur, autoSize, uitlijning, false, std::nullopt};
@@ -126,11 +130,11 @@ void frmKlopsel::maakOnderkant() {
     const auto rechts = Qt::AlignRight | Qt::AlignTop;
     lbl1 = new Label(this, "lbl1", "je punten :", Twips::rect(8160, 7440, 1695, 375),
                      Stijl(15.75, DonkerBlauw, false, rechts));
-    lblScore = new Label(this, "lblScore", "0", Twips::rect(10080, 7200, 615, 615),
+    lblScore = new Label(this, "lblScore", "0", Twips::rect(10080, 7200, TellerBreedte, 615),
                          Stijl(27.75, DonkerRood, false));
     lbl2 = new Label(this, "lbl2", "oefening :", Twips::rect(8280, 7920, 0, 0),
                      Stijl(15.75, DonkerBlauw, true, rechts));
-    lblMaxScore = new Label(this, "lblMaxScore", "0", Twips::rect(10080, 7680, 735, 615),
+    lblMaxScore = new Label(this, "lblMaxScore", "0", Twips::rect(10080, 7680, TellerBreedte, 615),
                             Stijl(27.75, DonkerRood, false));
 }
 

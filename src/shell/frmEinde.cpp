@@ -5,8 +5,13 @@
 #include "Muziek.h"
 #include "Twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 std::function<void()> frmEinde::ProgrammaEinde = [] {
     // Every screen that is left goes with the program; the music stops with its host.
@@ -25,6 +30,17 @@ namespace {
 const QColor Blauw(0x00, 0x00, 0xC0);
 const QColor Rood(0xC0, 0x00, 0x00);
 
+// The name stands right of "Bedankt," and may take the rest of the work area's
+// width and two lines' height; the farewell below moves down as far as such a
+// name needs, and no further than the work area's bottom.
+constexpr int NaamLinks = 5880;
+constexpr int NaamBoven = 5760;
+constexpr int NaamRuimteBreedte = 11880 - NaamLinks;
+constexpr int NaamRuimteHoogte = 1065;
+constexpr int AfscheidBoven = 6360;
+constexpr int AfscheidAfstand = 120;
+constexpr double KleinsteNaamPunten = 9;
+
 // The runs of spaces are there to push each part onto a line of its own; the
 // label breaks there outright, so the four lines stand whatever the font.
 QString OpRegels(const QString& tekst) {
@@ -32,15 +48,73 @@ QString OpRegels(const QString& tekst) {
 }
 } // namespace
 
+NaamLabel::NaamLabel(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
+                     const LabelStijl& stijl)
+    : Label(ouder, naam, caption, plaats, stijl), ontwerpPixels_(font().pixelSize()) {}
+
+void NaamLabel::PasIn(QSize ruimte, int kleinstePixels) {
+    QTextDocument doc;
+    const auto opEenRegel = [&](int pixels) {
+        vulDocument(doc, pixels, -1);
+        return doc.idealWidth() <= ruimte.width();
+    };
+    // A name a little too long stays on one line, a little smaller.
+    const int eenRegelGrens = std::max(kleinstePixels, ontwerpPixels_ * 3 / 4);
+    int pixels = ontwerpPixels_;
+    while (pixels > eenRegelGrens && !opEenRegel(pixels)) {
+        --pixels;
+    }
+    // A longer one is broken over lines, as large as the room allows.
+    if (!opEenRegel(pixels)) {
+        for (pixels = ontwerpPixels_; pixels > kleinstePixels; --pixels) {
+            vulDocument(doc, pixels, ruimte.width());
+            if (doc.size().height() <= ruimte.height()) {
+                break;
+            }
+        }
+    }
+    vulDocument(doc, pixels, ruimte.width());
+    QFont f = font();
+    f.setPixelSize(pixels);
+    setFont(f);
+    const int breedte = std::min(static_cast<int>(std::ceil(doc.idealWidth())), ruimte.width());
+    const int hoogte = std::min(static_cast<int>(std::ceil(doc.size().height())), ruimte.height());
+    resize(breedte, hoogte);
+}
+
+void NaamLabel::paintEvent(QPaintEvent*) {
+    QTextDocument doc;
+    vulDocument(doc, font().pixelSize(), width());
+    QPainter p(this);
+    QAbstractTextDocumentLayout::PaintContext inhoud;
+    inhoud.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+    inhoud.clip = rect();
+    doc.documentLayout()->draw(&p, inhoud);
+}
+
+void NaamLabel::vulDocument(QTextDocument& doc, int pixels, int breedte) const {
+    QFont f = font();
+    f.setPixelSize(pixels);
+    doc.setDefaultFont(f);
+    doc.setDocumentMargin(0);
+    QTextOption opmaak(Qt::AlignHCenter);
+    opmaak.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc.setDefaultTextOption(opmaak);
+    doc.setPlainText(text());
+    doc.setTextWidth(breedte);
+}
+
 frmEinde::frmEinde() : Scherm("frmEinde", "  KLOPSEL", Vorm::Maximaal) {
     ZetAchtergrond(QColor(0xE0, 0xE0, 0xE0), Bron("achtergrond.png"));
     imgEinde = new Plaatje(this, "imgEinde", Twips::rect(3360, 120, 5295, 5535), true);
-    new Label(this, "Label2", "Bedankt,", Twips::rect(3960, 5760, 1815, 495),
-              {Twips::letter("Arial", 20.25, true), Blauw, false});
-    lblNaam = new Label(this, "lblNaam", "vriendje", Twips::rect(5880, 5760, 1590, 480),
-                        {Twips::letter("Arial", 20.25, true), Rood, true, Qt::AlignHCenter | Qt::AlignTop});
-    new Label(this, "Label1", OpRegels(Afscheid), Twips::rect(3960, 6360, 4815, 1455),
-              {Twips::letter("Arial", 15.75, true), Blauw, false, Qt::AlignLeft | Qt::AlignTop, true});
+    Label2 = new Label(this, "Label2", "Bedankt,", Twips::rect(3960, 5760, 1815, 495),
+                       {Twips::letter("Arial", 20.25, true), Blauw, false});
+    lblNaam = new NaamLabel(
+        this, "lblNaam", "vriendje", Twips::rect(NaamLinks, NaamBoven, 1590, 480),
+        {Twips::letter("Arial", 20.25, true), Rood, true, Qt::AlignHCenter | Qt::AlignTop});
+    Label1 = new Label(
+        this, "Label1", OpRegels(Afscheid), Twips::rect(3960, AfscheidBoven, 4815, 1455),
+        {Twips::letter("Arial", 15.75, true), Blauw, false, Qt::AlignLeft | Qt::AlignTop, true});
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(3500);
@@ -51,6 +125,10 @@ frmEinde::frmEinde() : Scherm("frmEinde", "  KLOPSEL", Vorm::Maximaal) {
 
 void frmEinde::Laad() {
     lblNaam->ZetCaption(SpelerNaam.isEmpty() ? QStringLiteral("vriendje") : SpelerNaam);
+    lblNaam->PasIn(Twips::maat(NaamRuimteBreedte, NaamRuimteHoogte),
+                   Twips::letter(QStringLiteral("Arial"), KleinsteNaamPunten, true).pixelSize());
+    Label1->move(Label1->x(), std::max(Twips::px(AfscheidBoven), lblNaam->geometry().bottom() + 1 +
+                                                                     Twips::px(AfscheidAfstand)));
     // A missing picture leaves the box empty; the screen still ends on time.
     imgEinde->ZetPicture(QPixmap(DataPad("Beeld", "trommelaar.gif")));
 }

@@ -6,6 +6,9 @@
 #include "Twips.h"
 #include "frmMenu.h"
 
+#include <QPainter>
+#include <qdrawutil.h>
+
 namespace {
 const QColor Grijs(0xE0, 0xE0, 0xE0);
 const QColor Blauw(0x00, 0x00, 0xFF);
@@ -19,7 +22,8 @@ LabelStijl Stijl(double punten, QColor kleur, bool autoSize, Qt::Alignment uitli
 } // namespace
 
 frmIntro::frmIntro() : Scherm("frmIntro", QString(), Vorm::Gecentreerd) {
-    // A splash: no title, no control box, not in the task bar.
+    // A splash: no title, no control box, not in the task bar. The window
+    // manager draws no edge round it, so the window draws its own (paintEvent).
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     ZetGrootte(7005, 5385);
     ZetAchtergrond(Grijs);
@@ -28,6 +32,8 @@ frmIntro::frmIntro() : Scherm("frmIntro", QString(), Vorm::Gecentreerd) {
     kader->setObjectName("FrameIntro");
     kader->setGeometry(Twips::rect(240, 120, 6480, 5010));
     ZetAchtergrondKleur(kader, Grijs);
+    // A frame without caption: an etched outline round its contents.
+    kader->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     auto* logo = new Plaatje(kader, "imgMolvex", Twips::rect(120, 240, 3255, 2175), true);
     logo->ZetPicture(Bron("molvex.png"));
@@ -49,6 +55,14 @@ frmIntro::frmIntro() : Scherm("frmIntro", QString(), Vorm::Gecentreerd) {
     Timer1->setInterval(3000);
     connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
     Timer1->start();
+}
+
+void frmIntro::paintEvent(QPaintEvent* e) {
+    Scherm::paintEvent(e);
+    // The raised edge of a fixed dialog border, so the window stands out on
+    // any desktop.
+    QPainter p(this);
+    qDrawWinPanel(&p, rect(), palette());
 }
 
 void frmIntro::Timer1_Timer() {

@@ -15,6 +15,9 @@ public:
 
     QTimer* Timer1;
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     bool gestart_ = false;
 };

@@ -1,18 +1,18 @@
 #include "Audio.h"
 #include "Besturing.h"
 #include "Muziek.h"
+#include "Stijl.h"
 #include "Twips.h"
 #include "frmIntro.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("klopsel");
     QGuiApplication::setDesktopFileName("klopsel");
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    ZetSchermStijl();
     // The program ends only through its closing screen; a hidden menu is no reason to stop.
     QApplication::setQuitOnLastWindowClosed(false);
     Twips::KiesFactorVanScherm();

@@ -1,6 +1,7 @@
 #include "Algemeen.h"
 #include "DataMap.h"
 #include "Dubbels.h"
+#include "Twips.h"
 #include "Willekeur.h"
 #include "frmKlopsel.h"
 #include "frmScores1.h"
@@ -161,4 +162,32 @@ TEST_F(Markeren, ClosingAsksForTheTopTenAndGoesThereOrToTheMenu) {
         EXPECT_TRUE(menu.isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(Markeren, TotalenVanDrieCijfersStaanHeelInHunVak) {
+    for (const double factor : {1.0, 1.73}) {
+        Twips::ZetFactor(factor);
+        frmKlopsel1 s;
+        s.Laad();
+        s.Toon();
+        // Five perfect pages pass 100 points.
+        for (int pagina = 0; pagina < 5; ++pagina) {
+            TypPagina(s);
+            QTest::mouseClick(s.cmdJuist, Qt::LeftButton);
+            QTest::mouseClick(s.cmdVolgende, Qt::LeftButton);
+        }
+        ASSERT_EQ(s.lblScore->text(), "100");
+        const QFont groot = Twips::letter("Arial", 27.75, true);
+        for (Label* teller : {s.lblScore, s.lblMaxScore}) {
+            const std::string wie =
+                teller->objectName().toStdString() + " bij " + std::to_string(factor);
+            EXPECT_EQ(teller->font(), groot) << wie;
+            EXPECT_EQ(teller->x() - s.Verschuiving(), Twips::px(10080)) << wie;
+            // Up to 600 points in a series of 30 pages.
+            EXPECT_GE(teller->contentsRect().width(),
+                      teller->fontMetrics().horizontalAdvance("600"))
+                << wie;
+        }
+    }
+    Twips::ZetFactor(1.0);
 }

@@ -122,3 +122,18 @@ TEST_F(Opstart, MenuStaysWhenTheWordListIsMissing) {
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(ZichtbaarScherm<frmKlopsel2>(), nullptr);
 }
+
+TEST_F(Opstart, IntroHeeftEenVensterRandEnEenOmlijndKader) {
+    frmIntro intro;
+    const QImage beeld = intro.grab().toImage();
+    const QColor grijs(0xE0, 0xE0, 0xE0);
+    const int midden = beeld.height() / 2;
+    // All four edges of the window, and the frame's outline inside it.
+    EXPECT_NE(beeld.pixelColor(0, midden), grijs);
+    EXPECT_NE(beeld.pixelColor(beeld.width() - 1, midden), grijs);
+    EXPECT_NE(beeld.pixelColor(midden, 0), grijs);
+    EXPECT_NE(beeld.pixelColor(midden, beeld.height() - 1), grijs);
+    const QRect kader = intro.findChild<QWidget*>("FrameIntro")->geometry();
+    EXPECT_NE(beeld.pixelColor(kader.left(), kader.center().y()), grijs);
+    EXPECT_NE(beeld.pixelColor(kader.center().x(), kader.bottom()), grijs);
+}

@@ -1,5 +1,6 @@
+#include "Stijl.h"
+
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", xdg.filePath("home").toLocal8Bit());
     qputenv("XDG_DATA_DIRS", xdg.filePath("dirs").toLocal8Bit());
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    ZetSchermStijl();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

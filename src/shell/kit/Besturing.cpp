@@ -32,6 +32,9 @@ Label::Label(QWidget* ouder, const QString& naam, const QString& caption, QRect 
              const LabelStijl& stijl)
     : QLabel(ouder), autoSize_(stijl.autoSize) {
     setObjectName(naam);
+    // A caption shows its characters as they are: a name or a word that looks
+    // like markup is never taken for markup.
+    setTextFormat(Qt::PlainText);
     setFont(stijl.letter);
     ZetTekstKleur(this, stijl.kleur);
     if (stijl.achtergrond) {

@@ -3,6 +3,9 @@
 #include <QString>
 #include <memory>
 
+class QMessageBox;
+class QWidget;
+
 // Every message box and the name prompt pass through this interface, so that
 // tests can answer them without a modal window.
 enum class Pictogram { Informatie, Uitroep, Kritiek };
@@ -18,6 +21,13 @@ public:
     // Modal input box with an empty field; the typed text, or "" on Cancel.
     virtual QString Invoer(const QString& titel, const QString& prompt) = 0;
 };
+
+// The message box behind `Bericht`: its text shown as plain text, character for
+// character, its buttons Dutch, its lines as wide as the longest one needs (up
+// to the screen's width), its font and icon scaled with the layout.
+std::unique_ptr<QMessageBox> MaakBerichtBox(const QString& titel, const QString& tekst,
+                                            Pictogram pictogram, Knoppen knoppen,
+                                            QWidget* ouder = nullptr);
 
 // The dialogs in use; Qt's own boxes unless a test put its double in.
 Dialogen& dialogen();

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 Scherm::Scherm(const QString& naam, const QString& caption, Vorm vorm) : vorm_(vorm) {
     setObjectName(naam);
@@ -83,7 +84,30 @@ void Scherm::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QSize maat = beeld_.size() * Twips::Factor();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRect(QPoint(0, 0), maat), beeld_);
+    p.drawPixmap(QRect(QPoint(verschuiving_, 0), maat), beeld_);
+}
+
+void Scherm::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (vorm_ != Vorm::Maximaal) {
+        return;
+    }
+    // Every control is placed in twips from the work area's corner; moving the
+    // screen's own controls by the change keeps each in its place within it.
+    // Controls made later copy their place from one already moved.
+    const int nieuw = std::max(0, (width() - Twips::px(Twips::WerkBreedte)) / 2);
+    const int stap = nieuw - verschuiving_;
+    if (stap == 0) {
+        return;
+    }
+    verschuiving_ = nieuw;
+    for (QObject* kind : children()) {
+        auto* w = qobject_cast<QWidget*>(kind);
+        if (w && !w->isWindow()) {
+            w->move(w->x() + stap, w->y());
+        }
+    }
+    update();
 }
 
 void Scherm::mousePressEvent(QMouseEvent* e) {

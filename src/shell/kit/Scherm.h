@@ -29,6 +29,10 @@ public:
     // Background colour, and a picture drawn at the top left (scaled only with the layout).
     void ZetAchtergrond(QColor kleur, const QPixmap& beeld = {});
     QColor AchtergrondKleur() const { return kleur_; }
+    // How far the work area stands from the left edge: on a screen wider than
+    // the work area's proportions, a maximised screen centres it and the
+    // background colour fills both sides. Zero for every other screen.
+    int Verschuiving() const { return verschuiving_; }
 
 signals:
     // A click on the bare surface of the screen, not on a control.
@@ -43,6 +47,7 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
@@ -51,4 +56,5 @@ private:
     QColor kleur_;
     QPixmap beeld_;
     bool ontladen_ = false;
+    int verschuiving_ = 0;
 };

@@ -1,0 +1,161 @@
+#include "Algemeen.h"
+#include "DataMap.h"
+#include "Dialogen.h"
+#include "Dubbels.h"
+#include "Scherm.h"
+#include "Twips.h"
+#include "Willekeur.h"
+#include "frmEinde.h"
+#include "frmKlopsel.h"
+#include "frmScores1.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+// What comes from outside (the child's name, the word list) is shown exactly
+// as typed, however much it looks like markup, and stays on the screen.
+namespace {
+const QString Opmaak = "<u>Sam</u> &amp; <s>Kim</s>";
+
+class SchermTekst : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data.Schrijf(
+            "Data", "klopsel.txt",
+            QByteArray("<u>Sam</u> &amp; <s>Kim</s>|2|<b>a</b>|&lt;i&gt;||\r\n").repeated(956));
+        Willekeur::ZetBron([] { return 0.5f; });
+        einde = frmEinde::ProgrammaEinde;
+        frmEinde::ProgrammaEinde = [] {};
+        ZetMenu(&menu);
+    }
+    void TearDown() override {
+        Willekeur::ZetBron({});
+        frmEinde::ProgrammaEinde = einde;
+        ZetMenu(nullptr);
+        Twips::ZetFactor(1.0);
+        delete BestaandScoresScherm();
+    }
+
+    DataMap data;
+    QWidget menu;
+    ScriptDialogen& dialogen = ZetScriptDialogen();
+    OpnameAudio& audio = ZetOpnameAudio();
+    std::function<void()> einde;
+};
+
+// The label of a real message box for a text the program asked to show.
+QLabel* BoxLabel(std::unique_ptr<QMessageBox>& box, const GetoondBericht& bericht) {
+    box = MaakBerichtBox(bericht.titel, bericht.tekst, bericht.pictogram, bericht.knoppen);
+    return box->findChild<QLabel*>("qt_msgbox_label");
+}
+} // namespace
+
+TEST_F(SchermTekst, BuitenTekstStaatLetterlijkOpElkScherm) {
+    SpelerNaam = Opmaak;
+    std::unique_ptr<Scherm> scherm;
+    std::unique_ptr<QMessageBox> box;
+    auto open = [&](Scherm* s) {
+        scherm.reset(s);
+        s->Laad();
+        return s;
+    };
+    // The verdict of a page of empty answers, in the box Qt would show.
+    auto oplossingen = [&](frmKlopsel* s) {
+        open(s);
+        dialogen.berichten.clear();
+        s->cmdJuist_Click();
+        const GetoondBericht& b = dialogen.berichten.at(0);
+        box = MaakBerichtBox(b.titel, b.tekst, b.pictogram, b.knoppen);
+        return box->findChild<QLabel*>("qt_msgbox_label");
+    };
+    struct Geval {
+        const char* waar;
+        std::function<QLabel*()> toon;
+        QString getoond;
+    };
+    const std::vector<Geval> gevallen = {
+        {"naam op het slotscherm",
+         [&] { return static_cast<frmEinde*>(open(new frmEinde()))->lblNaam; }, Opmaak},
+        {"woord in oefening 1",
+         [&] { return static_cast<frmKlopsel*>(open(new frmKlopsel1()))->lblWoord[0]; }, Opmaak},
+        {"woord in oefening 2",
+         [&] { return static_cast<frmKlopsel*>(open(new frmKlopsel2()))->lblWoord[0]; }, Opmaak},
+        {"oplossingen van oefening 1", [&] { return oplossingen(new frmKlopsel1()); },
+         "<b>a</b> &lt;i&gt;  \r\n"},
+        {"oplossingen van oefening 2", [&] { return oplossingen(new frmKlopsel2()); },
+         Opmaak + "  =  2   klankgroep(en)\r\n"},
+    };
+    for (const Geval& g : gevallen) {
+        QLabel* label = g.toon();
+        ASSERT_NE(label, nullptr) << g.waar;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << g.waar;
+        EXPECT_TRUE(label->text().contains(g.getoond))
+            << g.waar << ": " << label->text().toStdString();
+        if (box) {
+            EXPECT_EQ(label->text(), dialogen.berichten.at(0).tekst) << g.waar;
+        }
+    }
+}
+
+TEST_F(SchermTekst, NaamBlijftBinnenHetSlotscherm) {
+    enum class Vorm { Past, Krimpt, Breekt };
+    struct Naam {
+        QString tekst;
+        Vorm vorm;
+    };
+    const std::vector<Naam> namen = {
+        {"Sam", Vorm::Past},
+        {"Anna-Sophie van Dijk", Vorm::Past},
+        {QString::fromUtf8("שָׁלוֹם עֲלֵיכֶם"), Vorm::Past},
+        {QString::fromUtf8("Sam 🙂🐸"), Vorm::Past},
+        {"<u>Sam</u> &amp; <s>Kim</s>", Vorm::Krimpt},
+        {QString("Sanne").repeated(60), Vorm::Breekt},
+        {QString("Anna ").repeated(60), Vorm::Breekt},
+    };
+    for (const double factor : {1.0, 1.8}) {
+        Twips::ZetFactor(factor);
+        const int ontwerp = Twips::letter("Arial", 20.25, true).pixelSize();
+        for (const auto& [naam, vorm] : namen) {
+            SpelerNaam = naam;
+            frmEinde s;
+            s.Laad();
+            s.Toon();
+            const QRect plaats = s.lblNaam->geometry().translated(-s.Verschuiving(), 0);
+            const std::string wie =
+                QString("%1 bij %2").arg(naam.left(12)).arg(factor).toStdString();
+            EXPECT_EQ(s.lblNaam->text(), naam) << wie;
+            EXPECT_EQ(plaats.topLeft(), Twips::punt(5880, 5760)) << wie;
+            EXPECT_LE(plaats.right(), Twips::px(Twips::WerkBreedte)) << wie;
+            // The farewell follows below the name, inside the work area.
+            const QRect afscheid = s.Label1->geometry();
+            EXPECT_GT(afscheid.top(), s.lblNaam->geometry().bottom()) << wie;
+            EXPECT_LE(afscheid.bottom(), Twips::px(Twips::WerkHoogte)) << wie;
+            EXPECT_GE(afscheid.top(), Twips::px(6360)) << wie;
+            const int pixels = s.lblNaam->font().pixelSize();
+            const long regels = std::lround(static_cast<double>(s.lblNaam->height()) /
+                                            s.lblNaam->fontMetrics().height());
+            switch (vorm) {
+            case Vorm::Past:
+                EXPECT_EQ(pixels, ontwerp) << wie;
+                EXPECT_EQ(regels, 1) << wie;
+                break;
+            case Vorm::Krimpt:
+                EXPECT_LT(pixels, ontwerp) << wie;
+                EXPECT_GE(pixels, ontwerp * 3 / 4) << wie;
+                EXPECT_EQ(regels, 1) << wie;
+                break;
+            case Vorm::Breekt:
+                EXPECT_LT(pixels, ontwerp) << wie;
+                EXPECT_GE(pixels, Twips::letter("Arial", 9, true).pixelSize()) << wie;
+                EXPECT_GE(regels, 2) << wie;
+                break;
+            }
+        }
+    }
+}
