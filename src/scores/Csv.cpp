@@ -49,6 +49,7 @@ QByteArray CsvRegel(const QStringList& velden) {
 
 std::optional<CsvRecord> LeesCsvRecord(QByteArrayView tekst, qsizetype positie) {
     CsvRecord record;
+    record.velden.reserve(8);
     qsizetype i = positie;
     const qsizetype n = tekst.size();
     for (;;) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -32,8 +33,15 @@ QString ontsnap(const QString& tekst) {
     return uit;
 }
 
+// The clock as the child saw it, with its offset written out even at UTC,
+// so every record reads the same way in a spreadsheet.
 QString tijdstipTekst(const QDateTime& t) {
-    return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate);
+    const int verschil = t.offsetFromUtc();
+    const int minuten = std::abs(verschil) / 60;
+    return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (verschil < 0 ? u'-' : u'+') +
+           QStringLiteral("%1:%2")
+               .arg(minuten / 60, 2, 10, QLatin1Char('0'))
+               .arg(minuten % 60, 2, 10, QLatin1Char('0'));
 }
 
 // A whole number of at most nine digits, nothing else.
@@ -125,6 +133,11 @@ public:
 private:
     QHash<QString, QString> teksten_;
 };
+
+// A blank line, or one of blanks only.
+bool isLeeg(const QList<QByteArray>& velden) {
+    return velden.size() == 1 && velden.front().trimmed().isEmpty();
+}
 
 bool isKop(const QList<QByteArray>& velden) {
     QByteArrayView eerste = velden.front();
@@ -271,17 +284,13 @@ bool VoegResultaatToe(const QString& pad, const Resultaat& r) {
 
 ResultatenLezing LeesResultatenTekst(QByteArrayView inhoud) {
     ResultatenLezing lezing;
+    // A record takes some eighty bytes at least; one allocation holds them all.
+    lezing.Resultaten.reserve(inhoud.size() / 80);
     Tekstvoorraad voorraad;
     qsizetype positie = 0;
     while (positie < inhoud.size()) {
-        const qsizetype regelEinde = VolgendeRegel(inhoud, positie);
-        const QByteArrayView regel = inhoud.sliced(positie, regelEinde - positie).trimmed();
-        if (regel.isEmpty()) {
-            positie = regelEinde;
-            continue;
-        }
         const auto record = LeesCsvRecord(inhoud, positie);
-        if (record && isKop(record->velden)) {
+        if (record && (isLeeg(record->velden) || isKop(record->velden))) {
             positie = record->volgende;
             continue;
         }
@@ -293,7 +302,7 @@ ResultatenLezing LeesResultatenTekst(QByteArrayView inhoud) {
             // Only this line is lost: an unclosed quote must not swallow the
             // records after it.
             ++lezing.Overgeslagen;
-            positie = regelEinde;
+            positie = VolgendeRegel(inhoud, positie);
         }
     }
     return lezing;

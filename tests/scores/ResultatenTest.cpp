@@ -51,6 +51,10 @@ TEST(ResultatenRegel, KopEnRegelZoalsEenRekenbladZeLeest) {
               "\xEF\xBB\xBFTijdstip,Naam,Oefening,Pagina,Punten,Maximum,Fouten\r\n");
     EXPECT_EQ(ResultaatRegel(r), "2025-03-14T10:23:07+01:00,\"Sanne\",1,3,16,20,"
                                  "\"zonnebril=zon-ne-bri-l (zon-ne-bril); boom=bo-om (boom)\"\r\n");
+    // The offset is written out at UTC too.
+    const QDateTime utc(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    EXPECT_EQ(ResultaatRegel(MaakResultaat("Ali", 2, 1, 10, 10, {}, utc)),
+              "2025-01-02T03:04:05+00:00,\"Ali\",2,1,10,10,\"\"\r\n");
     // CSV doubles a quote; the list escapes its own separators with a backslash.
     const Resultaat lastig = Pagina2("Jan \"de Kat\", 7b", 12, {{"vis", "1;=(2)\\", "1"}});
     EXPECT_EQ(ResultaatRegel(lastig),
