@@ -85,16 +85,18 @@ TEST(OverzichtCijfers, PeriodesBeginnenOpMaandagEnDeEersteVanDeMaand) {
 // One row a child, however the name was typed; the weakest first; the name
 // as last typed; a page counts on the day its own clock showed.
 TEST(OverzichtCijfers, KinderenPerPeriodeZwaksteEerst) {
+    // Sanne's share is the mean of her pages' shares (1, 0.8, 0.7), not her
+    // points over the most possible (43 of 50).
     VergelijkKinderen(PeriodeKeuze::Alles, {{"Daan", 2, 0.6, QDate(2025, 3, 12)},
+                                            {"sanne ", 3, 2.5 / 3, QDate(2025, 3, 11)},
                                             {"Mila", 2, 0.85, QDate(2025, 3, 14)},
-                                            {"Jan \"de Kat\", <b>", 1, 0.9, QDate(2025, 2, 28)},
-                                            {"sanne ", 3, 0.9, QDate(2025, 3, 11)}});
+                                            {"Jan \"de Kat\", <b>", 1, 0.9, QDate(2025, 2, 28)}});
     VergelijkKinderen(PeriodeKeuze::DezeMaand, {{"Daan", 2, 0.6, QDate(2025, 3, 12)},
-                                                {"Mila", 2, 0.85, QDate(2025, 3, 14)},
-                                                {"sanne ", 2, 0.85, QDate(2025, 3, 11)}});
+                                                {"sanne ", 2, 0.75, QDate(2025, 3, 11)},
+                                                {"Mila", 2, 0.85, QDate(2025, 3, 14)}});
     VergelijkKinderen(PeriodeKeuze::DezeWeek, {{"Daan", 2, 0.6, QDate(2025, 3, 12)},
-                                               {"Mila", 2, 0.85, QDate(2025, 3, 14)},
-                                               {"sanne ", 1, 0.9, QDate(2025, 3, 11)}});
+                                               {"sanne ", 1, 0.7, QDate(2025, 3, 11)},
+                                               {"Mila", 2, 0.85, QDate(2025, 3, 14)}});
 }
 
 TEST(OverzichtCijfers, VaakFoutInDeKlasMetDeJuisteSplitsing) {
@@ -105,15 +107,15 @@ TEST(OverzichtCijfers, VaakFoutInDeKlasMetDeJuisteSplitsing) {
                       {"boom", 3, 2, "boom", ""},
                       {"kat", 3, 2, "kat", "k-at"},
                       {"olifant", 3, 2, "o-li-fant", "4"},
-                      {"appel", 1, 1, "ap-pel", "ap-p-el"},
-                      {"eend", 1, 1, "1 klankgroep", "2"}});
+                      {"appel", 2, 2, "ap-pel", "1"},
+                      {"eend", 2, 2, "1 klankgroep", "2"}});
     VergelijkWoorden(VaakFout(Klas().Resultaten, PeriodeVoor(PeriodeKeuze::DezeWeek, Vandaag)),
                      {{"olifant", 3, 2, "o-li-fant", "4"},
                       {"zonnebril", 3, 2, "zon-ne-bril", "zon-nebril"},
+                      {"appel", 2, 2, "ap-pel", "1"},
                       {"boom", 2, 2, "boom", ""},
-                      {"kat", 2, 1, "kat", "k-at"},
-                      {"appel", 1, 1, "ap-pel", "ap-p-el"},
-                      {"eend", 1, 1, "1 klankgroep", "2"}});
+                      {"eend", 2, 2, "1 klankgroep", "2"},
+                      {"kat", 2, 1, "kat", "k-at"}});
 }
 
 TEST(OverzichtCijfers, VaakFoutVanEenKind) {
@@ -124,10 +126,13 @@ TEST(OverzichtCijfers, VaakFoutVanEenKind) {
                       {"zonnebril", 2, 1, "zon-ne-bril", "zon-nebril"},
                       {"appel", 1, 1, "ap-pel", "ap-p-el"},
                       {"boom", 1, 1, "boom", ""}});
-    // "Sanne" and "sanne " are one child.
-    VergelijkWoorden(
-        VaakFout(Klas().Resultaten, alles, KindSleutel("SANNE")),
-        {{"boom", 2, 1, "boom", "2"}, {"zonnebril", 1, 1, "zon-ne-bril", "zon-ne-bri-l"}});
+    // "Sanne" and "sanne " are one child. She missed appel only in exercise 2;
+    // its split comes from Daan's page of exercise 1.
+    VergelijkWoorden(VaakFout(Klas().Resultaten, alles, KindSleutel("SANNE")),
+                     {{"boom", 2, 1, "boom", "2"},
+                      {"appel", 1, 1, "ap-pel", "1"},
+                      {"eend", 1, 1, "1 klankgroep", "3"},
+                      {"zonnebril", 1, 1, "zon-ne-bril", "zon-ne-bri-l"}});
     EXPECT_TRUE(VaakFout(Klas().Resultaten, alles, KindSleutel("niemand")).isEmpty());
 }
 
@@ -144,7 +149,7 @@ TEST(OverzichtCijfers, VerloopPerDagEnOefening) {
     const Verloop sanne = VerloopVan(Klas().Resultaten, alles, KindSleutel("Sanne"));
     EXPECT_EQ(punten(sanne.Oefening1),
               (Lijn{{QDate(2025, 2, 20), 1.0, 1}, {QDate(2025, 3, 3), 0.8, 1}}));
-    EXPECT_EQ(punten(sanne.Oefening2), (Lijn{{QDate(2025, 3, 11), 0.9, 1}}));
+    EXPECT_EQ(punten(sanne.Oefening2), (Lijn{{QDate(2025, 3, 11), 0.7, 1}}));
     const Verloop daan = VerloopVan(Klas().Resultaten, alles, KindSleutel("Daan"));
     EXPECT_EQ(punten(daan.Oefening1), (Lijn{{QDate(2025, 3, 12), 0.6, 2}}));
     EXPECT_TRUE(daan.Oefening2.empty());

@@ -39,15 +39,23 @@ TEST(frmOverzicht, ToontDeKlasMetDeZwaksteBovenaanEnTeltDeSchade) {
     auto* kinderen = v.Zoek<QTableWidget>("tblKinderen");
     ASSERT_EQ(kinderen->rowCount(), 4);
     EXPECT_EQ(v.Rij("tblKinderen", 0).mid(0, 3), (QStringList{"Daan", "2", "60%"}));
-    EXPECT_EQ(v.Rij("tblKinderen", 3).mid(0, 3), (QStringList{"sanne ", "3", "90%"}));
+    EXPECT_EQ(v.Rij("tblKinderen", 1).mid(0, 3), (QStringList{"sanne ", "3", "83%"}));
     EXPECT_EQ(v.Rij("tblKlasWoorden", 0),
               (QStringList{"zonnebril", "4", "3", "zon-ne-bril", "zon-nebril"}));
     EXPECT_TRUE(v.Zoek<QLabel>("lblStatus")->text().endsWith("1 regel overgeslagen"));
     EXPECT_FALSE(v.Zoek<QLabel>("lblMelding")->isVisibleTo(&v.venster));
 
+    // Saved as CSV: shares as whole percents, days as ISO dates, names quoted by the CSV rules.
+    EXPECT_EQ(TabelCsv(*kinderen).toStdString(),
+              "\xEF\xBB\xBFNaam,Pagina's,Gemiddeld,Laatst geoefend\r\n"
+              "Daan,2,60,2025-03-12\r\n"
+              "\"sanne \",3,83,2025-03-11\r\n"
+              "Mila,2,85,2025-03-14\r\n"
+              "\"Jan \"\"de Kat\"\", <b>\",1,90,2025-02-28\r\n");
+
     // The weakest child is chosen at once; another click shows that child's words.
     EXPECT_EQ(v.Rij("tblKindWoorden", 0), (QStringList{"kat", "2", "kat", "k-at"}));
-    kinderen->selectRow(2);
+    kinderen->selectRow(3);
     EXPECT_EQ(v.Zoek<QLabel>("lblKind")->text(), "Woorden die Jan \"de Kat\", <b> vaak fout had");
     EXPECT_EQ(v.Rij("tblKindWoorden", 0), (QStringList{"kat", "1", "kat", "ka-t"}));
 

@@ -33,7 +33,6 @@ QString AantalTekst(const QString& aantal) {
 struct WoordTeller {
     int keerFout = 0;
     QSet<QString> kinderen;
-    QString splitsing;
     QString aantal;
     QHash<QString, int> getypt;
 };
@@ -111,8 +110,16 @@ QList<KindCijfers> Kinderen(const QList<Resultaat>& log, const Periode& periode)
 QList<WoordCijfers> VaakFout(const QList<Resultaat>& log, const Periode& periode,
                              const std::optional<QString>& kindSleutel) {
     QHash<QString, WoordTeller> tellers;
+    // A word's right split is known from any page of exercise 1, whoever
+    // missed it and whenever.
+    QHash<QString, QString> splitsingen;
     Sleutels sleutels;
     for (const Resultaat& r : log) {
+        if (r.Oefening == 1) {
+            for (const FoutWoord& f : r.Fouten) {
+                splitsingen.insert(f.Woord, f.Oplossing);
+            }
+        }
         if (r.Fouten.isEmpty() || !periode.Bevat(r.Tijdstip.date())) {
             continue;
         }
@@ -125,15 +132,18 @@ QList<WoordCijfers> VaakFout(const QList<Resultaat>& log, const Periode& periode
             ++t.keerFout;
             t.kinderen.insert(sleutel);
             ++t.getypt[f.Antwoord];
-            (r.Oefening == 1 ? t.splitsing : t.aantal) = f.Oplossing;
+            if (r.Oefening != 1) {
+                t.aantal = f.Oplossing;
+            }
         }
     }
     QList<WoordCijfers> woorden;
     woorden.reserve(tellers.size());
     for (auto it = tellers.cbegin(); it != tellers.cend(); ++it) {
         const WoordTeller& t = *it;
+        const auto splitsing = splitsingen.constFind(it.key());
         woorden.append({it.key(), t.keerFout, static_cast<int>(t.kinderen.size()),
-                        t.splitsing.isNull() ? AantalTekst(t.aantal) : t.splitsing,
+                        splitsing != splitsingen.cend() ? *splitsing : AantalTekst(t.aantal),
                         MeestGetypt(t.getypt)});
     }
     std::sort(woorden.begin(), woorden.end(), [](const WoordCijfers& a, const WoordCijfers& b) {

@@ -147,6 +147,25 @@ QString standaardMap() {
 }
 } // namespace
 
+QByteArray TabelCsv(const QTableWidget& tabel) {
+    QStringList koppen;
+    for (int k = 0; k < tabel.columnCount(); ++k) {
+        koppen << tabel.horizontalHeaderItem(k)->text();
+    }
+    // The same form as the log: a spreadsheet opens it as UTF-8 at once.
+    QByteArray tekst = "\xEF\xBB\xBF" + CsvRegel(koppen);
+    for (int r = 0; r < tabel.rowCount(); ++r) {
+        QStringList velden;
+        for (int k = 0; k < tabel.columnCount(); ++k) {
+            const QTableWidgetItem* cel = tabel.item(r, k);
+            const QVariant export_ = cel->data(ExportRol);
+            velden << (export_.isValid() ? export_.toString() : cel->text());
+        }
+        tekst += CsvRegel(velden);
+    }
+    return tekst;
+}
+
 frmOverzicht::frmOverzicht(QWidget* ouder) : QMainWindow(ouder) {
     setObjectName("frmOverzicht");
     auto* midden = new QWidget;
@@ -472,21 +491,7 @@ void frmOverzicht::bewaarTabel(QTableWidget* tabel, const QString& naam) {
     if (doel.isEmpty()) {
         return;
     }
-    QStringList koppen;
-    for (int k = 0; k < tabel->columnCount(); ++k) {
-        koppen << tabel->horizontalHeaderItem(k)->text();
-    }
-    // The same form as the log: a spreadsheet opens it as UTF-8 at once.
-    QByteArray tekst = "\xEF\xBB\xBF" + CsvRegel(koppen);
-    for (int r = 0; r < tabel->rowCount(); ++r) {
-        QStringList velden;
-        for (int k = 0; k < tabel->columnCount(); ++k) {
-            const QTableWidgetItem* cel = tabel->item(r, k);
-            const QVariant export_ = cel->data(ExportRol);
-            velden << (export_.isValid() ? export_.toString() : cel->text());
-        }
-        tekst += CsvRegel(velden);
-    }
+    const QByteArray tekst = TabelCsv(*tabel);
     QSaveFile bestand(doel);
     const bool gelukt = bestand.open(QIODevice::WriteOnly) &&
                         bestand.write(tekst) == tekst.size() && bestand.commit();

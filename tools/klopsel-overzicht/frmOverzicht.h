@@ -12,6 +12,10 @@ class QChartView;
 class QLabel;
 class QTableWidget;
 
+// A table as CSV, rows in the order shown: numbers as numbers, days as
+// yyyy-MM-dd, so a spreadsheet reads them as such.
+QByteArray TabelCsv(const QTableWidget& tabel);
+
 // The teacher's window over the results log: the children, the chosen child's
 // progress and mistakes, and the class's most missed words, all for one period.
 class frmOverzicht final : public QMainWindow {
