@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -313,5 +314,7 @@ std::optional<ResultatenLezing> LeesResultatenBestand(const QString& pad) {
     if (!log.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    return LeesResultatenTekst(log.read(MaxLogGrootte));
+    // Read no more than the file holds: a read of the bare limit would set
+    // aside that much memory first.
+    return LeesResultatenTekst(log.read(std::min(log.size(), MaxLogGrootte)));
 }

@@ -111,6 +111,9 @@ QTableWidget* maakTabel(const QString& naam, const QStringList& koppen) {
     t->verticalHeader()->hide();
     t->horizontalHeader()->setStretchLastSection(true);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The widths follow the first rows shown; measuring every one of a
+    // thousand words would hold up each change of period.
+    t->horizontalHeader()->setResizeContentsPrecision(100);
     t->setSortingEnabled(true);
     return t;
 }
