@@ -159,7 +159,7 @@ std::optional<Resultaat> leesResultaat(const QList<QByteArray>& velden, Tekstvoo
     const auto maximum = leesGetal(velden[5]);
     auto fouten = LeesFoutenTekst(QString::fromUtf8(velden[6]));
     if (!tijdstip || !oefening || !pagina || !punten || !maximum || !fouten ||
-        (*oefening != 1 && *oefening != 2) || *pagina < 1 || *punten > *maximum ||
+        (*oefening != 1 && *oefening != 2) || *pagina < 1 || *punten > *maximum || *maximum == 0 ||
         *maximum % WoordenPerPagina != 0) {
         return std::nullopt;
     }

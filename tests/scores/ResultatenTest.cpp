@@ -156,10 +156,11 @@ TEST(ResultatenLezen, EenBeschadigdeRegelWordtOvergeslagenEnGeteld) {
         "2025-03-14T10:23:07+01:00,Sanne,1,2,-2,20,\r\n",
         "2025-03-14T10:23:07+01:00,Sanne,1,2,19.5,20,\r\n",
         "2025-03-14T10:23:07+01:00,Sanne,1,2,,20,\r\n",
-        "2025-03-14T10:23:07+01:00,Sanne,3,2,20,20,\r\n", // no exercise 3
-        "2025-03-14T10:23:07+01:00,Sanne,1,0,20,20,\r\n", // pages count from 1
-        "2025-03-14T10:23:07+01:00,Sanne,1,2,22,20,\r\n", // more than the page gives
-        "2025-03-14T10:23:07+01:00,Sanne,1,2,18,20,\r\n", // 2 points lost, no wrong word
+        "2025-03-14T10:23:07+01:00,Sanne,3,2,20,20,\r\n",          // no exercise 3
+        "2025-03-14T10:23:07+01:00,Sanne,1,0,20,20,\r\n",          // pages count from 1
+        "2025-03-14T10:23:07+01:00,Sanne,1,2,22,20,\r\n",          // more than the page gives
+        "2025-03-14T10:23:07+01:00,Sanne,1,2,18,20,\r\n",          // 2 points lost, no wrong word
+        "2025-03-14T10:23:07+01:00,Sanne,1,2,0,0,\"a=b (c)\"\r\n", // a page worth nothing
         "2025-03-14T10:23:07+01:00,Sanne,1,2,18,20,\"a=b (c); d=e (f)\"\r\n",
         "2025-03-14T10:23:07+01:00,Sanne,1,2,18,20,\"a=b (c\"\r\n",
         "2025-03-14T10:23:07+01:00,Sanne,1,2,20,20\r\n",  // a field short
