@@ -22,10 +22,11 @@ from check_install import check, run
 NEEDED = {
     # found in the binaries
     "libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libhyphen0",
+    "libqt6charts6",
     # loaded at run time or read as data
     "libsdl2-mixer-2.0-0", "timgm6mb-soundfont", "fonts-liberation", "wdutch", "hyphen-nl",
 }
-PROGRAMS = ["klopsel", "klopsel-woorden"]
+PROGRAMS = ["klopsel", "klopsel-woorden", "klopsel-overzicht"]
 
 
 def control_fields(deb):

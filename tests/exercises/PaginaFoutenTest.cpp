@@ -1,0 +1,59 @@
+#include "PaginaFouten.h"
+
+#include <gtest/gtest.h>
+
+// The wrong words a page gives the results log are exactly the words the check
+// marked wrong, each with what was typed and what is right.
+namespace {
+const ControleRij Bood{"boodschappen", {"bood", "schap", "pen", ""}, {"bood", "schap", "pen", ""}};
+const ControleRij Boom{"boom", {"boom", "", "", ""}, {"boom", "", "", ""}};
+const ControleRij Drie{"olifant", {"3", "", "", ""}, {"3", "", "", ""}};
+
+ControlePagina Pagina(const ControleRij& rij,
+                      std::initializer_list<std::pair<int, ControleRij>> anders) {
+    ControlePagina p;
+    p.fill(rij);
+    for (const auto& [k, r] : anders) {
+        p[k] = r;
+    }
+    return p;
+}
+} // namespace
+
+TEST(PaginaFouten, DeFoutenVanDeControleMetGetyptEnJuist) {
+    const struct {
+        const char* naam;
+        int oefening;
+        ControlePagina pagina;
+        QList<FoutWoord> fouten;
+    } gevallen[] = {
+        {"all right", 1, Pagina(Bood, {}), {}},
+        {"merged and split",
+         1,
+         Pagina(Bood, {{2, {"boodschappen", {"boodschap", "pen", "", ""}, Bood.oplossing}},
+                       {7, {"boom", {"bo", "om", "", ""}, Boom.oplossing}}}),
+         {{"boodschappen", "boodschap-pen", "bood-schap-pen"}, {"boom", "bo-om", "boom"}}},
+        {"a gap and a blank box",
+         1,
+         Pagina(Bood, {{0, {"boodschappen", {"bood", "", "schap", "pen"}, Bood.oplossing}},
+                       {9, {"boom", {"boom", " ", "", ""}, Boom.oplossing}}}),
+         {{"boodschappen", "bood--schap-pen", "bood-schap-pen"}, {"boom", "boom- ", "boom"}}},
+        {"all empty", 1, Pagina({"boom", {}, Boom.oplossing}, {}),
+         QList<FoutWoord>(10, {"boom", "", "boom"})},
+        {"count off and empty",
+         2,
+         Pagina(Drie, {{1, {"olifant", {"4", "", "", ""}, Drie.oplossing}},
+                       {5, {"olifant", {}, Drie.oplossing}},
+                       {6, {"olifant", {" 3", "", "", ""}, Drie.oplossing}}}),
+         {{"olifant", "4", "3"}, {"olifant", "", "3"}, {"olifant", " 3", "3"}}},
+    };
+    for (const auto& g : gevallen) {
+        const QList<FoutWoord> fouten = PaginaFouten(g.pagina, g.oefening);
+        EXPECT_EQ(fouten, g.fouten) << g.naam;
+        // Every wrong word is a word the check gave no points for.
+        const Uitslag u =
+            g.oefening == 1 ? ControleerSplitsing(g.pagina) : ControleerAantal(g.pagina);
+        const int perWoord = g.oefening == 1 ? 2 : 1;
+        EXPECT_EQ(u.PaginaPunten, perWoord * (WoordenPerPagina - fouten.size())) << g.naam;
+    }
+}

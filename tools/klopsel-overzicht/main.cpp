@@ -1,0 +1,38 @@
+#include "DataPad.h"
+#include "Resultaten.h"
+#include "frmOverzicht.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <QScreen>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The program's own name, so the score file and its log are looked for in
+    // the same data folder the program writes them to.
+    QApplication::setApplicationName("klopsel");
+    QApplication::setApplicationDisplayName(QStringLiteral("Klopsel voor de leerkracht"));
+    QGuiApplication::setDesktopFileName("klopsel-overzicht");
+    QApplication::setWindowIcon(QIcon(":/klopsel-overzicht.svg"));
+
+    QCommandLineParser opties;
+    opties.setApplicationDescription(QStringLiteral(
+        "Toont wat de kinderen met Klopsel oefenden, uit het logboek resultaten.csv."));
+    opties.addHelpOption();
+    opties.addPositionalArgument(
+        QStringLiteral("logboek"),
+        QStringLiteral("Het logboek om te openen; zonder dit het logboek naast de scores."),
+        QStringLiteral("[logboek]"));
+    opties.process(app);
+    const QStringList bestanden = opties.positionalArguments();
+    const QString pad = bestanden.isEmpty() ? ResultatenPad(ScorePad()) : bestanden.front();
+
+    frmOverzicht venster;
+    const QRect ruimte = venster.screen()->availableGeometry();
+    venster.resize(std::min(1400, ruimte.width() * 9 / 10),
+                   std::min(900, ruimte.height() * 9 / 10));
+    venster.show();
+    venster.Open(pad);
+    return app.exec();
+}
