@@ -33,8 +33,8 @@ def main():
         parser.optionxform = str
         parser.read(entry_path, encoding="utf-8")
         entry = parser["Desktop Entry"]
-        if entry.get("Name[nl]") != "Klopsel voor de leerkracht":
-            failures.append(f"Name[nl] is {entry.get('Name[nl]')!r}")
+        if entry.get("Name") != "Klopsel voor de leerkracht":
+            failures.append(f"Name is {entry.get('Name')!r}")
         if entry.get("Exec", "").split(" ")[0] != "klopsel-overzicht":
             failures.append(f"Exec is {entry.get('Exec')!r}")
         icon = prefix / "share/icons/hicolor/scalable/apps" / f"{entry.get('Icon')}.svg"
