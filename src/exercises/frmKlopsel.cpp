@@ -5,11 +5,11 @@
 #include "DataPad.h"
 #include "Dialogen.h"
 #include "Geluid.h"
+#include "Scores.h"
 #include "Tekst.h"
 #include "Twips.h"
 #include "Willekeur.h"
 #include "WoordLijst.h"
-#include "Scores.h"
 #include "frmHelp.h"
 #include "frmScores1.h"
 
@@ -32,8 +32,8 @@ LabelStijl Stijl(double punten, QColor kleur, bool autoSize = true,
 } // namespace
 
 QString FotoBestand(int fotoNr) {
-    static const char* const fotos[] = {"bergmeer.jpg", "bos.jpg",     "eiland.jpg", "herfst.jpg",
-                                        "kasteel.jpg",  "weg.jpg",     "winter.jpg", "woestijn.jpg"};
+    static const char* const fotos[] = {"bergmeer.jpg", "bos.jpg", "eiland.jpg", "herfst.jpg",
+                                        "kasteel.jpg",  "weg.jpg", "winter.jpg", "woestijn.jpg"};
     return fotoNr >= 1 && fotoNr <= 8 ? QString::fromLatin1(fotos[fotoNr - 1]) : QString();
 }
 
@@ -90,16 +90,18 @@ void frmKlopsel::maakRijen() {
     const bool een = OefeningSoort == 1;
     for (int k = 0; k < 10; ++k) {
         const int boven = RijBoven + RijAfstand * k;
-        lblWoord[k] = new Label(this, ArrayNaam("lblWoord", k), QString(), Twips::rect(240, boven, 0, 0),
-                                Stijl(18, DonkerRood));
+        lblWoord[k] = new Label(this, ArrayNaam("lblWoord", k), QString(),
+                                Twips::rect(240, boven, 0, 0), Stijl(18, DonkerRood));
         for (int v = 0; v < AantalVakken(); ++v) {
             const QString nr = QString::number(v + 1);
-            txtAntwoord[k][v] = MaakTekstvak(this, ArrayNaam("txtAntwoord" + nr, k),
-                                             Twips::rect(AntwoordLinks[v], boven, een ? 1695 : 735, 555),
-                                             letter, DonkerBlauw, LichtGeel, Qt::AlignCenter);
-            txtOplossing[k][v] = MaakTekstvak(this, ArrayNaam("txtOplossing" + nr, k),
-                                              Twips::rect(OplossingLinks[v], 8880 + 360 * k, een ? 1095 : 375, 285),
-                                              letter, DonkerBlauw, LichtGeel, Qt::AlignCenter);
+            txtAntwoord[k][v] =
+                MaakTekstvak(this, ArrayNaam("txtAntwoord" + nr, k),
+                             Twips::rect(AntwoordLinks[v], boven, een ? 1695 : 735, 555), letter,
+                             DonkerBlauw, LichtGeel, Qt::AlignCenter);
+            txtOplossing[k][v] =
+                MaakTekstvak(this, ArrayNaam("txtOplossing" + nr, k),
+                             Twips::rect(OplossingLinks[v], 8880 + 360 * k, een ? 1095 : 375, 285),
+                             letter, DonkerBlauw, LichtGeel, Qt::AlignCenter);
             txtOplossing[k][v]->hide();
         }
     }
@@ -235,7 +237,8 @@ void frmKlopsel::cmdJuist_Click() {
             pagina[k].oplossing[v] = txtOplossing[k][v]->text();
         }
     }
-    const Uitslag uitslag = OefeningSoort == 1 ? ControleerSplitsing(pagina) : ControleerAantal(pagina);
+    const Uitslag uitslag =
+        OefeningSoort == 1 ? ControleerSplitsing(pagina) : ControleerAantal(pagina);
     OplossingTekst = uitslag.OplossingTekst;
     PaginaPunten += uitslag.PaginaPunten;
     Punten += PaginaPunten;
@@ -248,20 +251,17 @@ void frmKlopsel::cmdJuist_Click() {
     const Verdict verdict = VerdictVoor(uitslag);
     MsgBox(verdict.tekst, verdict.pictogram, verdict.titel);
 
-    // The running total is ranked after every page, read again first to pick
-    // up what the other exercise screen wrote meanwhile.
-    LeesScores(Scores);
-    RangschikScore(Scores, SpelerNaam, lblScore->text().toDouble(), OefeningSoort);
-    SchrijfScores(Scores);
-    LeesScores(Scores);
+    // The running total is ranked after every page, into the file as it is
+    // now: another screen or another copy of the program may have written it.
+    BewaarScore(Scores, SpelerNaam, lblScore->text().toDouble(), OefeningSoort);
     VolgendeOfEinde();
 }
 
 void frmKlopsel::imgSluiten_Click() {
     const QString titel = OefeningSoort == 1 ? QStringLiteral("EINDE VAN 'KLOPSEL  1'.")
                                              : QStringLiteral("EINDE VAN 'KLOPSEL  2'.");
-    const Antwoord a = MsgBox(QStringLiteral("Wil je de 10 hoogste scores zien ?"), Pictogram::Informatie,
-                              titel, Knoppen::JaNee);
+    const Antwoord a = MsgBox(QStringLiteral("Wil je de 10 hoogste scores zien ?"),
+                              Pictogram::Informatie, titel, Knoppen::JaNee);
     if (a == Antwoord::Ja) {
         ScoresScherm().Toon();
     } else {
@@ -301,7 +301,8 @@ void frmKlopsel::VolgendeOfEinde() {
 }
 
 void frmKlopsel::ToonPagina(bool zichtbaar) {
-    for (QWidget* w : std::initializer_list<QWidget*>{lblVraag1, lblVraag2, lbl1, lbl2, lblScore, lblMaxScore}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblVraag1, lblVraag2, lbl1, lbl2, lblScore, lblMaxScore}) {
         w->setVisible(zichtbaar);
     }
     for (int k = 0; k < 10; ++k) {
@@ -317,4 +318,6 @@ void frmKlopsel::tmrTitel_Timer() {
     setWindowTitle(TitelTekst);
 }
 
-void frmKlopsel::SluitVerzoek() { imgSluiten_Click(); }
+void frmKlopsel::SluitVerzoek() {
+    imgSluiten_Click();
+}

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Screen tests need a QApplication; every test binary of the program shares this main.
@@ -11,6 +12,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
+    // A school's settings on this machine must not send the tests' scores to
+    // its shared file: settings are looked for in an empty folder only.
+    const QTemporaryDir geenInstellingen;
+    qputenv("XDG_CONFIG_HOME", geenInstellingen.path().toUtf8());
+    qputenv("XDG_CONFIG_DIRS", geenInstellingen.path().toUtf8());
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,7 @@
 #include "DataPad.h"
 
+#include "Instellingen.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,9 +15,13 @@ namespace {
 QString g_root;
 QString g_scores;
 
-bool heeftData(const QString& map) { return QFileInfo(QDir(map).filePath("Data")).isDir(); }
+bool heeftData(const QString& map) {
+    return QFileInfo(QDir(map).filePath("Data")).isDir();
+}
 
-bool draaitTerPlaatse() { return heeftData(QCoreApplication::applicationDirPath()); }
+bool draaitTerPlaatse() {
+    return heeftData(QCoreApplication::applicationDirPath());
+}
 } // namespace
 
 QString DataRootVoor(const QString& programmaMap) {
@@ -44,6 +50,9 @@ QString ScorePad() {
     if (!g_scores.isEmpty()) {
         return g_scores;
     }
+    if (const auto gedeeld = ScoreBestandUitInstelling()) {
+        return *gedeeld;
+    }
     if (!g_root.isEmpty() || draaitTerPlaatse()) {
         return DataPad("Data", "scores1.dat");
     }
@@ -51,5 +60,13 @@ QString ScorePad() {
     return QDir(map).filePath("scores1.dat");
 }
 
-void ZetDataRoot(const QString& map) { g_root = map; }
-void ZetScorePad(const QString& pad) { g_scores = pad; }
+bool ScorePadUitInstelling() {
+    return g_scores.isEmpty() && ScoreBestandUitInstelling().has_value();
+}
+
+void ZetDataRoot(const QString& map) {
+    g_root = map;
+}
+void ZetScorePad(const QString& pad) {
+    g_scores = pad;
+}
