@@ -130,21 +130,13 @@ struct Onbewaard {
     bool toontBestand; // the list shows the file; otherwise the last table read
 };
 
-const QByteArray TienRijen = ScoreTekst(Tabel({{"Bram", 90, 1},
-                                               {"Cor", 80, 2},
-                                               {"Dirk", 70, 1},
-                                               {"Els", 60, 2},
-                                               {"Fien", 50, 1},
-                                               {"Gijs", 40, 2},
-                                               {"Hans", 30, 1},
-                                               {"Ilse", 20, 2},
-                                               {"Joop", 10, 1},
-                                               {"Kees", 5, 2}}));
+// Fewer than ten records: rows a read leaves alone must not keep a ranked total.
+const QByteArray DrieRijen = "\"Bram\",90,1\r\n\"Cor\",80,2\r\n\"Dirk\",70,1\r\n";
 
 QString BestandMetRechten(const QString& map, QFileDevice::Permissions bestand,
                           QFileDevice::Permissions mapRechten) {
     const QString pad = map + "/Data/scores1.dat";
-    Schrijf(pad, TienRijen);
+    Schrijf(pad, DrieRijen);
     QFile::setPermissions(pad, bestand);
     QFile::setPermissions(map + "/Data", mapRechten);
     return pad;
@@ -180,7 +172,12 @@ TEST_P(OnbewaardeScore, LaatHetBestandHeelEnZegtWelkBestand) {
     EXPECT_EQ(Lees(bestand), voor);
     EXPECT_EQ(QDir(QFileInfo(bestand).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden),
               inMap);
-    EXPECT_EQ(lijst, GetParam().toontBestand ? voor : ScoreTekst(ScoreTabel{}));
+    // What the file holds, or the last table read: none, in a process that just started.
+    ScoreTabel getoond;
+    if (GetParam().toontBestand) {
+        LeesScoreTekst(voor, getoond);
+    }
+    EXPECT_EQ(lijst, ScoreTekst(getoond));
     ASSERT_EQ(fouten.size(), 1);
     EXPECT_TRUE(fouten[0].contains(bestand)) << fouten[0].toStdString();
 }
