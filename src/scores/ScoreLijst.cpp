@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 constexpr int RangBreedte = 3;
@@ -59,7 +60,8 @@ void ScoreLijstTekenaar::paint(QPainter* schilder, const QStyleOptionViewItem& o
     Veld(*schilder, rij, x0, RangBreedte * k, velden[0]);
     Veld(*schilder, rij, x0 + RangBreedte * k, naamRuimte, naam);
     Veld(*schilder, rij, x0 + ScoreKolom * k, score.size() * k + 1, score);
-    const qreal soortX = x0 + (ScoreKolom + score.size() + BlancoNaScore) * k;
+    const qreal soortX =
+        x0 + std::max<qsizetype>(SoortKolom, ScoreKolom + score.size() + BlancoNaScore) * k;
     Veld(*schilder, rij, soortX, rij.right() - soortX, velden[3]);
     schilder->restore();
 }

@@ -16,8 +16,9 @@ void Meld(const QString& pad, const QString& waarom) {
     std::fflush(stderr);
 }
 
-// Why the file's folder cannot hold the file and its lock; empty when it can.
-QString MapProbleem(const ScorePlek& plek) {
+// Readies the file's folder, making the program's own on its first write;
+// returns why the folder cannot hold the file and its lock, or nothing.
+QString MaakMapKlaar(const ScorePlek& plek) {
     if (plek.pad.isEmpty() || QDir::isRelativePath(plek.pad)) {
         return QStringLiteral("de instelling [Scores] Bestand is geen volledig pad");
     }
@@ -38,7 +39,7 @@ ScorePlek HuidigeScorePlek() {
 
 bool RangschikInBestand(const ScorePlek& plek, ScoreTabel& tabel, const QString& naam, double s,
                         int soort) {
-    QString waarom = MapProbleem(plek);
+    QString waarom = MaakMapKlaar(plek);
     if (!waarom.isEmpty()) {
         Meld(plek.pad, waarom);
         return false;

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <unistd.h>
 
 namespace {
@@ -272,6 +273,10 @@ struct Onleesbaar {
     // Puts something at the path that exists but cannot be read; returns the path.
     std::function<QString(const QString& pad)> maak;
 };
+
+void PrintTo(const Onleesbaar& g, std::ostream* os) {
+    *os << g.wat;
+}
 
 class OnleesbaarBestand : public ScoreBestandOpSchijf,
                           public ::testing::WithParamInterface<Onleesbaar> {};

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 // A school names one score file for the class in klopsel.conf along the XDG
 // configuration folders.
@@ -73,6 +74,10 @@ struct Volgorde {
     const char* verwacht;
 };
 
+void PrintTo(const Volgorde& g, std::ostream* os) {
+    *os << g.wat;
+}
+
 class InstellingVolgorde : public ScoreInstelling,
                            public ::testing::WithParamInterface<Volgorde> {};
 
@@ -97,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Volgorde{"GebruikerVoorSchool",
                                {{"thuis", "/home/kind/eigen.dat"}, {"school", "/srv/school.dat"}},
                                "/home/kind/eigen.dat"},
-                      Volgorde{"EenBestandZonderDeSleutelTeltNiet",
+                      Volgorde{"KommaInHetPad", {{"school", "/srv/klas 3,4/scores1.dat"}},
+                 "/srv/klas 3,4/scores1.dat"},
+        Volgorde{"EenBestandZonderDeSleutelTeltNiet",
                                {{"thuis", nullptr}, {"school", "/srv/school.dat"}},
                                "/srv/school.dat"}),
     [](const auto& info) { return std::string(info.param.wat); });
@@ -107,6 +114,10 @@ struct Ongeldig {
     // The setting's value, made from the test's folder.
     std::function<QString(const QString& map)> waarde;
 };
+
+void PrintTo(const Ongeldig& g, std::ostream* os) {
+    *os << g.wat;
+}
 
 class OngeldigeInstelling : public ScoreInstelling,
                             public ::testing::WithParamInterface<Ongeldig> {};

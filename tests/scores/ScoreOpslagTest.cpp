@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <unistd.h>
 
 // The read-rank-write step after every marked page, in this process and in
@@ -58,6 +59,10 @@ struct Beschadiging {
     const char* wat;
     QByteArray regel;
 };
+
+void PrintTo(const Beschadiging& g, std::ostream* os) {
+    *os << g.wat;
+}
 
 class BeschadigdRecord : public ScoreOpslag, public ::testing::WithParamInterface<Beschadiging> {};
 
@@ -109,6 +114,10 @@ struct Slot {
     std::function<void(const QString& slot, QProcess& houder)> leg;
     bool overgenomen;
 };
+
+void PrintTo(const Slot& g, std::ostream* os) {
+    *os << g.wat;
+}
 
 // Starts a copy that takes the lock and keeps it.
 void HoudSlotVast(const QString& pad, QProcess& houder) {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <unistd.h>
 
 // Copies of the score step in processes of their own: several at the same
@@ -48,6 +49,10 @@ struct Gelijktijdig {
     const char* wat;
     bool viaInstelling;
 };
+
+void PrintTo(const Gelijktijdig& g, std::ostream* os) {
+    *os << g.wat;
+}
 
 class VierProcessen : public ::testing::TestWithParam<Gelijktijdig> {};
 
@@ -129,6 +134,10 @@ struct Onbewaard {
     std::function<QString(const QString& map)> bestand;
     bool toontBestand; // the list shows the file; otherwise the last table read
 };
+
+void PrintTo(const Onbewaard& g, std::ostream* os) {
+    *os << g.wat;
+}
 
 // Fewer than ten records: rows a read leaves alone must not keep a ranked total.
 const QByteArray DrieRijen = "\"Bram\",90,1\r\n\"Cor\",80,2\r\n\"Dirk\",70,1\r\n";

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <ostream>
 
 // A logout sends SIGTERM, Ctrl+C SIGINT: the program ends as through its
 // closing screen, after the step it is in, never in the middle of a write.
@@ -59,6 +60,10 @@ struct Moment {
     int signaal;
     int naMs; // after the handler is in place
 };
+
+void PrintTo(const Moment& g, std::ostream* os) {
+    *os << g.wat;
+}
 
 class HetProgramma : public ::testing::TestWithParam<Moment> {};
 

@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -209,35 +211,44 @@ std::vector<std::pair<int, int>> Inkt(const QImage& beeld, QRect band, QColor ac
 const QColor Geel(255, 255, 192);
 
 TEST_F(TopTien, DeKoppenStaanBovenHunKolommenMetElkeLetterbreedte) {
-    Bestand(Tabel({{"Anna", 88, 1}}));
+    Bestand(Tabel({{"Bram", 120, 2}, {"Anna", 88, 1}}));
     frmScores1& scherm = ScoresScherm();
     scherm.Toon();
     const QImage beeld = scherm.grab().toImage();
     QListWidget& lijst = *scherm.lstScores;
     const int kier = lijst.fontMetrics().horizontalAdvance(' ') / 2;
+    // The runs of ink of row i: rank, name (none in an empty row), score, exercise.
     const auto rij = [&](int i) {
         const QRect r = lijst.visualItemRect(lijst.item(i));
-        return QRect(lijst.viewport()->mapTo(&scherm, r.topLeft()), r.size());
+        return Inkt(beeld, QRect(lijst.viewport()->mapTo(&scherm, r.topLeft()), r.size()), Geel,
+                    kier);
     };
     const auto kop = [&](const char* naam) {
         const QWidget* label = scherm.findChild<QWidget*>(naam);
         const auto stukken = Inkt(beeld, label->geometry(), scherm.AchtergrondKleur(), kier);
         return stukken.empty() ? -1000 : stukken.front().first;
     };
-    // Row 1: "1.", "Anna", the score 88, the exercise 1. Row 10, empty: "10.",
-    // the score 0 and the exercise 0, which stands in the exercise's own column.
-    const auto eerste = Inkt(beeld, rij(0), Geel, kier);
-    const auto laatste = Inkt(beeld, rij(9), Geel, kier);
-    ASSERT_EQ(eerste.size(), 4u);
-    ASSERT_EQ(laatste.size(), 3u);
-    EXPECT_NEAR(kop("Label5"), eerste[2].first, 3) << "S over the score";
-    EXPECT_NEAR(kop("Label6"), laatste[2].first, 3) << "O over the exercise";
+    const auto drie = rij(0), twee = rij(1), leeg = rij(9);
+    ASSERT_EQ(drie.size(), 4u);
+    ASSERT_EQ(twee.size(), 4u);
+    ASSERT_EQ(leeg.size(), 3u);
+    for (const auto& [wat, stuk, kopNaam] :
+         {std::tuple{"score 120", drie[2], "Label5"}, std::tuple{"score 88", twee[2], "Label5"},
+          std::tuple{"score 0", leeg[1], "Label5"}, std::tuple{"exercise after 120", drie[3], "Label6"},
+          std::tuple{"exercise after 88", twee[3], "Label6"},
+          std::tuple{"exercise after 0", leeg[2], "Label6"}}) {
+        EXPECT_NEAR(kop(kopNaam), stuk.first, 3) << wat;
+    }
 }
 
 struct VreemdeNaam {
     const char* wat;
     QString naam;
 };
+
+void PrintTo(const VreemdeNaam& g, std::ostream* os) {
+    *os << g.wat;
+}
 
 class VreemdeNamen : public TopTien, public ::testing::WithParamInterface<VreemdeNaam> {};
 

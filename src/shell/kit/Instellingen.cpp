@@ -34,5 +34,9 @@ std::optional<QString> ScoreBestandUitInstelling() {
     if (!waarde.isValid()) {
         return std::nullopt;
     }
+    // A comma makes QSettings read a list; in a path it is just a character.
+    if (waarde.typeId() == QMetaType::QStringList) {
+        return waarde.toStringList().join(QLatin1Char(','));
+    }
     return waarde.toString();
 }
