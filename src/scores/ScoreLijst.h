@@ -7,11 +7,10 @@
 
 // The top-ten list draws each row in fixed character columns of its own font:
 // rank in columns 0-2, the name in 3-27, the score from column 30 and the
-// exercise in a column of its own, at least four blanks after the score. Each field is drawn in its own place,
-// so a name can neither reorder the row (right-to-left script), nor push the
-// numbers aside (wide emoji, a name of hundreds of characters): a name that
-// does not fit its 25 columns is cut with an ellipsis. The item's text stays
-// the plain display line.
+// exercise in a column of its own, at least four blanks after the score. Each field is drawn in its
+// own place, so a name can neither reorder the row (right-to-left script), nor push the numbers
+// aside (wide emoji, a name of hundreds of characters): a name that does not fit its 25 columns is
+// cut with an ellipsis. The item's text stays the plain display line.
 class ScoreLijstTekenaar : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -102,9 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Volgorde{"GebruikerVoorSchool",
                                {{"thuis", "/home/kind/eigen.dat"}, {"school", "/srv/school.dat"}},
                                "/home/kind/eigen.dat"},
-                      Volgorde{"KommaInHetPad", {{"school", "/srv/klas 3,4/scores1.dat"}},
-                 "/srv/klas 3,4/scores1.dat"},
-        Volgorde{"EenBestandZonderDeSleutelTeltNiet",
+                      Volgorde{"KommaInHetPad",
+                               {{"school", "/srv/klas 3,4/scores1.dat"}},
+                               "/srv/klas 3,4/scores1.dat"},
+                      Volgorde{"EenBestandZonderDeSleutelTeltNiet",
                                {{"thuis", nullptr}, {"school", "/srv/school.dat"}},
                                "/srv/school.dat"}),
     [](const auto& info) { return std::string(info.param.wat); });

@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include <tuple>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -234,7 +234,8 @@ TEST_F(TopTien, DeKoppenStaanBovenHunKolommenMetElkeLetterbreedte) {
     ASSERT_EQ(leeg.size(), 3u);
     for (const auto& [wat, stuk, kopNaam] :
          {std::tuple{"score 120", drie[2], "Label5"}, std::tuple{"score 88", twee[2], "Label5"},
-          std::tuple{"score 0", leeg[1], "Label5"}, std::tuple{"exercise after 120", drie[3], "Label6"},
+          std::tuple{"score 0", leeg[1], "Label5"},
+          std::tuple{"exercise after 120", drie[3], "Label6"},
           std::tuple{"exercise after 88", twee[3], "Label6"},
           std::tuple{"exercise after 0", leeg[2], "Label6"}}) {
         EXPECT_NEAR(kop(kopNaam), stuk.first, 3) << wat;
