@@ -90,10 +90,7 @@ void ScoreCyclus(benchmark::State& state) {
     ScoreTabel tabel;
     double score = 0;
     for (auto _ : state) {
-        LeesScores(tabel);
-        RangschikScore(tabel, QStringLiteral("Bench"), ++score, 1);
-        SchrijfScores(tabel);
-        LeesScores(tabel);
+        BewaarScore(tabel, QStringLiteral("Bench"), ++score, 1);
     }
     Verwerk();
 }

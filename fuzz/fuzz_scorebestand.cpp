@@ -2,7 +2,7 @@
 #include "ScoreBestand.h"
 
 // A score file made of the input: reading it must leave ten rows, fill no row
-// past the records it found, and what it read must survive being written and
+// past the readable records it found, and what it read must survive being written and
 // read back (the program writes the table straight after reading it).
 namespace {
 
@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString pad = fuzz::AlsBestand(fuzz::Bytes(data, size), "scores1.dat");
     ScoreTabel tabel;
     tabel.fill(Oud);
-    const int n = LeesScoreBestand(pad, tabel);
+    const auto gelezen = LeesScoreBestand(pad, tabel);
+    fuzz::Eis(gelezen.has_value(), "a file that exists and may be read is read");
+    const int n = *gelezen;
     fuzz::Eis(n >= 0 && n <= static_cast<int>(tabel.size()), "at most ten records");
     for (std::size_t i = static_cast<std::size_t>(n); i < tabel.size(); ++i) {
         fuzz::Eis(tabel[i] == Oud, "rows after the last record keep what they held");

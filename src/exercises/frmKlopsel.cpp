@@ -6,11 +6,11 @@
 #include "Dialogen.h"
 #include "Geluid.h"
 #include "OefenIndeling.h"
+#include "Scores.h"
 #include "Tekst.h"
 #include "Twips.h"
 #include "Willekeur.h"
 #include "WoordLijst.h"
-#include "Scores.h"
 #include "frmHelp.h"
 #include "frmScores1.h"
 
@@ -34,8 +34,8 @@ LabelStijl Stijl(double punten, QColor kleur, bool autoSize = true,
 } // namespace
 
 QString FotoBestand(int fotoNr) {
-    static const char* const fotos[] = {"bergmeer.jpg", "bos.jpg",     "eiland.jpg", "herfst.jpg",
-                                        "kasteel.jpg",  "weg.jpg",     "winter.jpg", "woestijn.jpg"};
+    static const char* const fotos[] = {"bergmeer.jpg", "bos.jpg", "eiland.jpg", "herfst.jpg",
+                                        "kasteel.jpg",  "weg.jpg", "winter.jpg", "woestijn.jpg"};
     return fotoNr >= 1 && fotoNr <= 8 ? QString::fromLatin1(fotos[fotoNr - 1]) : QString();
 }
 
@@ -96,12 +96,14 @@ void frmKlopsel::maakRijen() {
                                 Twips::rect(WoordLinks, boven, 0, 0), {WoordLetter(), DonkerRood});
         for (int v = 0; v < AantalVakken(); ++v) {
             const QString nr = QString::number(v + 1);
-            txtAntwoord[k][v] = MaakTekstvak(this, ArrayNaam("txtAntwoord" + nr, k),
-                                             Twips::rect(AntwoordLinks[v], boven, een ? 1695 : 735, 555),
-                                             letter, DonkerBlauw, LichtGeel, Qt::AlignCenter);
-            txtOplossing[k][v] = MaakTekstvak(this, ArrayNaam("txtOplossing" + nr, k),
-                                              Twips::rect(OplossingLinks[v], 8880 + 360 * k, een ? 1095 : 375, 285),
-                                              letter, DonkerBlauw, LichtGeel, Qt::AlignCenter);
+            txtAntwoord[k][v] =
+                MaakTekstvak(this, ArrayNaam("txtAntwoord" + nr, k),
+                             Twips::rect(AntwoordLinks[v], boven, een ? 1695 : 735, 555), letter,
+                             DonkerBlauw, LichtGeel, Qt::AlignCenter);
+            txtOplossing[k][v] =
+                MaakTekstvak(this, ArrayNaam("txtOplossing" + nr, k),
+                             Twips::rect(OplossingLinks[v], 8880 + 360 * k, een ? 1095 : 375, 285),
+                             letter, DonkerBlauw, LichtGeel, Qt::AlignCenter);
             txtOplossing[k][v]->hide();
         }
     }
@@ -237,7 +239,8 @@ void frmKlopsel::cmdJuist_Click() {
             pagina[k].oplossing[v] = txtOplossing[k][v]->text();
         }
     }
-    const Uitslag uitslag = OefeningSoort == 1 ? ControleerSplitsing(pagina) : ControleerAantal(pagina);
+    const Uitslag uitslag =
+        OefeningSoort == 1 ? ControleerSplitsing(pagina) : ControleerAantal(pagina);
     OplossingTekst = uitslag.OplossingTekst;
     PaginaPunten += uitslag.PaginaPunten;
     Punten += PaginaPunten;
@@ -250,20 +253,17 @@ void frmKlopsel::cmdJuist_Click() {
     const Verdict verdict = VerdictVoor(uitslag);
     MsgBox(verdict.tekst, verdict.pictogram, verdict.titel);
 
-    // The running total is ranked after every page, read again first to pick
-    // up what the other exercise screen wrote meanwhile.
-    LeesScores(Scores);
-    RangschikScore(Scores, SpelerNaam, lblScore->text().toDouble(), OefeningSoort);
-    SchrijfScores(Scores);
-    LeesScores(Scores);
+    // The running total is ranked after every page, into the file as it is
+    // now: another screen or another copy of the program may have written it.
+    BewaarScore(Scores, SpelerNaam, lblScore->text().toDouble(), OefeningSoort);
     VolgendeOfEinde();
 }
 
 void frmKlopsel::imgSluiten_Click() {
     const QString titel = OefeningSoort == 1 ? QStringLiteral("EINDE VAN 'KLOPSEL  1'.")
                                              : QStringLiteral("EINDE VAN 'KLOPSEL  2'.");
-    const Antwoord a = MsgBox(QStringLiteral("Wil je de 10 hoogste scores zien ?"), Pictogram::Informatie,
-                              titel, Knoppen::JaNee);
+    const Antwoord a = MsgBox(QStringLiteral("Wil je de 10 hoogste scores zien ?"),
+                              Pictogram::Informatie, titel, Knoppen::JaNee);
     if (a == Antwoord::Ja) {
         ScoresScherm().Toon();
     } else {
@@ -303,7 +303,8 @@ void frmKlopsel::VolgendeOfEinde() {
 }
 
 void frmKlopsel::ToonPagina(bool zichtbaar) {
-    for (QWidget* w : std::initializer_list<QWidget*>{lblVraag1, lblVraag2, lbl1, lbl2, lblScore, lblMaxScore}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblVraag1, lblVraag2, lbl1, lbl2, lblScore, lblMaxScore}) {
         w->setVisible(zichtbaar);
     }
     for (int k = 0; k < 10; ++k) {
@@ -319,4 +320,6 @@ void frmKlopsel::tmrTitel_Timer() {
     setWindowTitle(TitelTekst);
 }
 
-void frmKlopsel::SluitVerzoek() { imgSluiten_Click(); }
+void frmKlopsel::SluitVerzoek() {
+    imgSluiten_Click();
+}

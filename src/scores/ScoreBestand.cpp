@@ -2,7 +2,6 @@
 
 #include "Tekst.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -87,28 +86,44 @@ int LeesScoreTekst(const QByteArray& inhoud, ScoreTabel& tabel) {
         if (n == static_cast<int>(tabel.size())) {
             break;
         }
-        if (regel.trimmed().isEmpty()) {
-            continue;
+        // A record that cannot be read is left out, as if its line were not
+        // there: the rows below move up and the table stays in order.
+        if (const auto record = LeesRecord(regel)) {
+            tabel[n++] = *record;
         }
-        tabel[n++] = LeesRecord(regel).value_or(ScoreRij{});
     }
     return n;
 }
 
-int LeesScoreBestand(const QString& pad, ScoreTabel& tabel) {
+std::optional<int> LeesScoreBestand(const QString& pad, ScoreTabel& tabel, QString* fout) {
     QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(pad);
+    if (!info.exists() && !info.isSymLink()) {
         return 0;
     }
-    return LeesScoreTekst(bestand.read(MaxBestandGrootte), tabel);
+    QByteArray inhoud;
+    if (!info.isDir() && bestand.open(QIODevice::ReadOnly)) {
+        inhoud = bestand.read(MaxBestandGrootte);
+    }
+    if (info.isDir() || !bestand.isOpen() || bestand.error() != QFileDevice::NoError) {
+        if (fout) {
+            *fout = info.isDir() ? QStringLiteral("er staat een map") : bestand.errorString();
+        }
+        return std::nullopt;
+    }
+    return LeesScoreTekst(inhoud, tabel);
 }
 
-bool SchrijfScoreBestand(const QString& pad, const ScoreTabel& tabel) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
+bool SchrijfScoreBestand(const QString& pad, const ScoreTabel& tabel, QString* fout) {
     QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly)) {
-        return false;
+    if (bestand.open(QIODevice::WriteOnly)) {
+        bestand.write(ScoreTekst(tabel));
+        if (bestand.commit()) {
+            return true;
+        }
     }
-    bestand.write(ScoreTekst(tabel));
-    return bestand.commit();
+    if (fout) {
+        *fout = bestand.errorString();
+    }
+    return false;
 }

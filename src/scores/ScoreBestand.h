@@ -19,13 +19,16 @@ QByteArray ScoreTekst(const ScoreTabel& tabel);
 // One line of the file read as a record, or nothing when it cannot be read.
 std::optional<ScoreRij> LeesRecord(const QString& regel);
 // Reads up to ten records from file content into rows 1..n and returns n. A
-// record that cannot be read empties its row; blank lines are skipped; rows
+// line that is not a readable record is left out, and so are blank lines; rows
 // after n keep what they held.
 int LeesScoreTekst(const QByteArray& inhoud, ScoreTabel& tabel);
 
-// Reads the file at `pad` into the table; a missing file or folder reads as no
-// records at all. Returns the number of records read.
-int LeesScoreBestand(const QString& pad, ScoreTabel& tabel);
-// Replaces the file at `pad` in one step, creating its folder when missing: a
-// failed or interrupted write leaves the old file whole. False when it failed.
-bool SchrijfScoreBestand(const QString& pad, const ScoreTabel& tabel);
+// Reads the file at `pad` into the table and returns the number of records
+// read. A file that does not exist (or whose folder does not) holds no records.
+// One that exists but cannot be read gives nothing, leaves the table as it was
+// and says why in `fout`: it must not be taken for an empty file.
+std::optional<int> LeesScoreBestand(const QString& pad, ScoreTabel& tabel, QString* fout = nullptr);
+// Replaces the file at `pad` in one step; its folder must exist. A failed or
+// interrupted write leaves the old file whole. False when it failed, and then
+// `fout` says why.
+bool SchrijfScoreBestand(const QString& pad, const ScoreTabel& tabel, QString* fout = nullptr);

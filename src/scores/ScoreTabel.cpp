@@ -20,10 +20,13 @@ QString ScoreGetal(double getal) {
     return QString::number(getal + 0.0, 'f', QLocale::FloatingPointShortest);
 }
 
+QString ScoreRang(int rij) {
+    return QString::number(rij) + (rij < 10 ? QStringLiteral(". ") : QStringLiteral("."));
+}
+
 QString ScoreRegel(int rij, const ScoreRij& r) {
     constexpr qsizetype naamBreedte = 25;
-    const QString rang =
-        QString::number(rij) + (rij < 10 ? QStringLiteral(". ") : QStringLiteral("."));
+    const QString rang = ScoreRang(rij);
     const QString vulling(std::max<qsizetype>(0, naamBreedte - r.Naam.size()), QLatin1Char(' '));
     return rang + r.Naam + vulling + QStringLiteral("  ") + ScoreGetal(r.Score) +
            QStringLiteral("    ") + ScoreGetal(r.Soort);

@@ -25,6 +25,9 @@ void RangschikScore(ScoreTabel& tabel, const QString& naam, double s, int soort)
 // any decimals, never an exponent, whatever the locale.
 QString ScoreGetal(double getal);
 
+// The rank part of a row's line: "1. " to "9. " and "10.", three characters.
+QString ScoreRang(int rij);
+
 // The line of row `rij` (1..10) in the top-ten list: rank, name padded to 25
 // characters, score and exercise, in columns under a fixed-pitch font.
 QString ScoreRegel(int rij, const ScoreRij& r);

@@ -1,16 +1,13 @@
 #include "Scores.h"
 
-#include "DataPad.h"
-#include "ScoreBestand.h"
+#include "ScoreOpslag.h"
 #include "frmScores1.h"
 
-void LeesScores(ScoreTabel& tabel) {
+bool BewaarScore(ScoreTabel& tabel, const QString& naam, double s, int soort) {
+    // The top-ten screen exists from the first marked page on, hidden, so its
+    // list follows every page.
     QListWidget& lijst = *ScoresScherm().lstScores;
-    lijst.clear();
-    LeesScoreBestand(ScorePad(), tabel);
+    const bool bewaard = RangschikInBestand(HuidigeScorePlek(), tabel, naam, s, soort);
     VulScoreLijst(lijst, tabel);
-}
-
-bool SchrijfScores(const ScoreTabel& tabel) {
-    return SchrijfScoreBestand(ScorePad(), tabel);
+    return bewaard;
 }

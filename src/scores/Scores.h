@@ -3,11 +3,11 @@
 #include "ScoreTabel.h"
 
 // What an exercise screen runs after every marked page, on its own table:
-// LeesScores, RangschikScore, SchrijfScores, LeesScores.
-
-// Reads the score file into the table and lists its ten rows on the top-ten
-// screen, creating that screen hidden when it does not exist.
-void LeesScores(ScoreTabel& tabel);
-// Writes the table's ten records to the score file; false when that failed,
-// and the old file is then left as it was.
-bool SchrijfScores(const ScoreTabel& tabel);
+// LeesScores, RangschikScore, SchrijfScores and LeesScores again, as one step
+// under the score file's lock. It ranks the player's total into the file and
+// lists what the file then holds on the top-ten screen, creating that screen
+// hidden when it does not exist. When the file cannot be read, locked or
+// written, the file is left as it was, one line on standard error says why,
+// and the list shows what the file holds or, when it cannot be read, the last
+// table read; the child sees nothing of it. True when the total was stored.
+bool BewaarScore(ScoreTabel& tabel, const QString& naam, double s, int soort);

@@ -4,6 +4,7 @@
 #include "Besturing.h"
 #include "DataPad.h"
 #include "ScoreBestand.h"
+#include "ScoreLijst.h"
 #include "Twips.h"
 
 #include <QKeyEvent>
@@ -55,7 +56,7 @@ void frmScores1::BouwLijst() {
     lstScores->setFont(Twips::letter("Courier New", 12, true));
     lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstScores->setTextElideMode(Qt::ElideNone);
+    lstScores->setItemDelegate(new ScoreLijstTekenaar(lstScores));
     // Qt's line height for this font is a pixel more than the list leaves each
     // of its ten lines; a grid of a tenth of its height keeps all ten in view.
     const QRect binnen = lstScores->contentsRect();
@@ -68,10 +69,21 @@ void frmScores1::BouwLijst() {
 
 void frmScores1::BouwLabels() {
     MaakKop(this, "Label3", "Gebruikers :", Twips::rect(600, 120, 1935, 375));
-    MaakKop(this, "Label5", "S", Twips::rect(4800, 120, 255, 375));
-    MaakKop(this, "Label6", "O", Twips::rect(5520, 120, 255, 375));
+    // "S" and "O" stand over the character columns of the score and the
+    // exercise, measured with the list's own font: a substitute for Courier New
+    // need not be 10 pixels a character, as the twips of the layout assume.
+    const QRect s = Twips::rect(4800, 120, 255, 375);
+    MaakKop(this, "Label5", "S", s.translated(KopX(ScoreKolom) - s.left(), 0));
+    const QRect o = Twips::rect(5520, 120, 255, 375);
+    MaakKop(this, "Label6", "O", o.translated(KopX(SoortKolom) - o.left(), 0));
     MaakUitleg(this, "Label2", "S = Score", Twips::rect(360, 3480, 2055, 375));
     MaakUitleg(this, "Label4", "O = Klopsel ( 1 of 2 )", Twips::rect(360, 3840, 2775, 375));
+}
+
+int frmScores1::KopX(int kolom) const {
+    lstScores->ensurePolished();
+    const QPoint lijst = lstScores->mapTo(this, QPoint(0, 0));
+    return qRound(lijst.x() + KolomX(*lstScores, kolom));
 }
 
 void frmScores1::Laad() {
@@ -96,13 +108,6 @@ void frmScores1::keyPressEvent(QKeyEvent* e) {
         return;
     }
     Scherm::keyPressEvent(e);
-}
-
-void VulScoreLijst(QListWidget& lijst, const ScoreTabel& tabel) {
-    lijst.clear();
-    for (int i = 0; i < static_cast<int>(tabel.size()); ++i) {
-        lijst.addItem(ScoreRegel(i + 1, tabel[i]));
-    }
 }
 
 frmScores1* BestaandScoresScherm() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scherm.h"
+#include "ScoreLijst.h"
 #include "ScoreTabel.h"
 
 #include <QListWidget>
@@ -27,13 +28,12 @@ protected:
 private:
     void BouwLijst();
     void BouwLabels();
+    // Left edge of a character column of the list, in the screen's coordinates.
+    int KopX(int kolom) const;
     void cmdSluiten_Click();
 
     ScoreTabel tabel_;
 };
-
-// Empties `lijst` and adds the display lines of rows 1 to 10.
-void VulScoreLijst(QListWidget& lijst, const ScoreTabel& tabel);
 
 // The top-ten screen while it exists (hidden or shown), else nullptr.
 frmScores1* BestaandScoresScherm();

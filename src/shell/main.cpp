@@ -1,8 +1,10 @@
 #include "Audio.h"
 #include "Besturing.h"
 #include "Muziek.h"
+#include "Signalen.h"
 #include "Stijl.h"
 #include "Twips.h"
+#include "frmEinde.h"
 #include "frmIntro.h"
 
 #include <QApplication>
@@ -18,6 +20,10 @@ int main(int argc, char** argv) {
     Twips::KiesFactorVanScherm();
     // Message and name boxes grow with the layout, so they stay readable on a large screen.
     QApplication::setFont(Twips::letter("Arial", 9.75));
+
+    // A logout or kill ends the program as its closing screen does, once the
+    // step in progress (a score file being written) is done.
+    EindigBijSignaal([] { frmEinde::ProgrammaEinde(); });
 
     auto* intro = new frmIntro();
     intro->Toon();

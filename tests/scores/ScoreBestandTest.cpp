@@ -8,7 +8,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <unistd.h>
 
 namespace {
@@ -100,6 +102,25 @@ QByteArray ElfRecords() {
     return b;
 }
 
+// Eleven records with the line at `plek` (0-based) replaced.
+QByteArray Elf(int plek, const QByteArray& regel) {
+    QList<QByteArray> regels = ElfRecords().split('\n');
+    regels[plek] = regel + '\r';
+    return regels.join('\n');
+}
+
+// Records 1..11 without the one at `plek`: the first ten that are left.
+ScoreTabel EersteTienZonder(int plek) {
+    ScoreTabel t;
+    int rij = 0;
+    for (int i = 1; i <= 11 && rij < 10; ++i) {
+        if (i - 1 != plek) {
+            t[rij++] = ScoreRij{QString("r%1").arg(i), 100.0 - i, 1};
+        }
+    }
+    return t;
+}
+
 ScoreTabel EersteTienVanElf() {
     ScoreTabel t;
     for (int i = 1; i <= 10; ++i) {
@@ -129,20 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
                       MetOud({Anna, Bram})},
         SlechtBestand{"zonder laatste regeleinde", "\"Anna\",50,1\r\n\"Bram\",40,2", 2,
                       MetOud({Anna, Bram})},
-        SlechtBestand{"afgebroken in de naam", "\"Anna\",50,1\r\n\"Br", 2, MetOud({Anna, Leeg})},
-        SlechtBestand{"afgebroken na de score", "\"Anna\",50,1\r\n\"Bram\",4", 2,
-                      MetOud({Anna, Leeg})},
+        SlechtBestand{"afgebroken in de naam", "\"Anna\",50,1\r\n\"Br", 1, MetOud({Anna})},
+        SlechtBestand{"afgebroken na de score", "\"Anna\",50,1\r\n\"Bram\",4", 1, MetOud({Anna})},
         SlechtBestand{"elf records", ElfRecords(), 10, EersteTienVanElf()},
-        SlechtBestand{"open aanhalingsteken", "\"Anna,50,1\r\n\"Bram\",40,2\r\n", 2,
-                      MetOud({Leeg, Bram})},
-        SlechtBestand{"onleesbaar getal", "\"Anna\",5x,1\r\n\"Bram\",40,2\r\n", 2,
-                      MetOud({Leeg, Bram})},
-        SlechtBestand{"te veel velden", "\"Anna\",50,1,7\r\n\"Bram\",40,2\r\n", 2,
-                      MetOud({Leeg, Bram})},
-        SlechtBestand{"leeg getalveld", "\"Anna\",,1\r\n\"Bram\",40,2\r\n", 2,
-                      MetOud({Leeg, Bram})},
-        SlechtBestand{"tekst na de naam", "\"Anna\"x,50,1\r\n", 1, MetOud({Leeg})},
-        SlechtBestand{"oneindig", "\"Anna\",inf,1\r\n\"Bram\",40,2\r\n", 2, MetOud({Leeg, Bram})},
+        SlechtBestand{"open aanhalingsteken", "\"Anna,50,1\r\n\"Bram\",40,2\r\n", 1,
+                      MetOud({Bram})},
+        SlechtBestand{"onleesbaar getal", "\"Anna\",5x,1\r\n\"Bram\",40,2\r\n", 1, MetOud({Bram})},
+        SlechtBestand{"te veel velden", "\"Anna\",50,1,7\r\n\"Bram\",40,2\r\n", 1, MetOud({Bram})},
+        SlechtBestand{"leeg getalveld", "\"Anna\",,1\r\n\"Bram\",40,2\r\n", 1, MetOud({Bram})},
+        SlechtBestand{"tekst na de naam", "\"Anna\"x,50,1\r\n", 0, MetOud({})},
+        SlechtBestand{"oneindig", "\"Anna\",inf,1\r\n\"Bram\",40,2\r\n", 1, MetOud({Bram})},
+        SlechtBestand{"onleesbaar record tussen elf", Elf(4, "\"P5\",abc,1"), 10,
+                      EersteTienZonder(4)},
         SlechtBestand{"naam zonder aanhalingstekens", "Anna,50,1\r\n", 1, MetOud({Anna})},
         SlechtBestand{"alleen LF en blanco's", "\"Anna\" , 50 , 1\n\n\"Bram\",40,2\n", 2,
                       MetOud({Anna, Bram})},
@@ -150,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"Jos\xe9\",30,1\r\n\"Zo\xc3\xab\",20,2\r\n\"\x80 \x93x\x94\",10,1\r\n", 3,
                       MetOud({{"José", 30, 1}, {"Zoë", 20, 2}, {"€ “x”", 10, 1}})},
         SlechtBestand{"ruis tussen records",
-                      Bytes("\"Anna\",50,1\r\n\x00\xff\xfe\x01\"\x02,\r\n\"Bram\",40,2\r\n"), 3,
-                      MetOud({Anna, Leeg, Bram})}),
+                      Bytes("\"Anna\",50,1\r\n\x00\xff\xfe\x01\"\x02,\r\n\"Bram\",40,2\r\n"), 2,
+                      MetOud({Anna, Bram})}),
     [](const auto& info) {
         QString naam = QString(info.param.wat);
         naam.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
@@ -189,8 +208,9 @@ TEST_F(ScoreBestandOpSchijf, OntbrekendBestandOfMapLeestNiets) {
     EXPECT_EQ(t, MetOud({}));
 }
 
-TEST_F(ScoreBestandOpSchijf, SchrijvenMaaktDeMapEnLeestTerug) {
+TEST_F(ScoreBestandOpSchijf, SchrijvenEnTerugLezen) {
     const ScoreTabel t = Tabel({Anna, Bram});
+    ASSERT_TRUE(QDir().mkpath(map.filePath("Data")));
     ASSERT_TRUE(SchrijfScoreBestand(pad, t));
     EXPECT_EQ(Lees(pad), ScoreTekst(t));
     ScoreTabel terug = MetOud({});
@@ -237,12 +257,54 @@ TEST_F(ScoreBestandOpSchijf, MislukkenLaatHetOudeBestandHeel) {
 
 TEST_F(ScoreBestandOpSchijf, EenMapWaarEenBestandHoortMisluktZonderSchade) {
     // A folder in the file's place cannot be replaced; writing reports failure.
+    // Nor is it read as an empty file: it exists, and cannot be read.
     QDir().mkpath(pad);
     EXPECT_FALSE(SchrijfScoreBestand(pad, Tabel({Bram})));
     EXPECT_TRUE(QFileInfo(pad).isDir());
     ScoreTabel t = MetOud({});
-    EXPECT_EQ(LeesScoreBestand(pad, t), 0);
+    QString fout;
+    EXPECT_EQ(LeesScoreBestand(pad, t, &fout), std::nullopt);
+    EXPECT_FALSE(fout.isEmpty());
     EXPECT_EQ(t, MetOud({}));
 }
+
+struct Onleesbaar {
+    const char* wat;
+    // Puts something at the path that exists but cannot be read; returns the path.
+    std::function<QString(const QString& pad)> maak;
+};
+
+void PrintTo(const Onleesbaar& g, std::ostream* os) {
+    *os << g.wat;
+}
+
+class OnleesbaarBestand : public ScoreBestandOpSchijf,
+                          public ::testing::WithParamInterface<Onleesbaar> {};
+
+TEST_P(OnleesbaarBestand, IsGeenLeegBestand) {
+    const QString plek = GetParam().maak(pad);
+    if (plek.isEmpty()) {
+        GTEST_SKIP() << "this user can read a file without read permission";
+    }
+    ScoreTabel t = MetOud({});
+    QString fout;
+    EXPECT_EQ(LeesScoreBestand(plek, t, &fout), std::nullopt);
+    EXPECT_FALSE(fout.isEmpty());
+    EXPECT_EQ(t, MetOud({}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, OnleesbaarBestand,
+    ::testing::Values(
+        Onleesbaar{"Map", [](const QString& pad) { return QDir().mkpath(pad) ? pad : QString(); }},
+        // Opens, but every read fails: an input error of the disk or the network.
+        Onleesbaar{"Leesfout", [](const QString&) { return QString("/proc/self/mem"); }},
+        Onleesbaar{"AlleenSchrijfbaar",
+                   [](const QString& pad) {
+                       Schrijf(pad, ScoreTekst(Tabel({Anna})));
+                       QFile::setPermissions(pad, QFileDevice::WriteOwner);
+                       return geteuid() == 0 ? QString() : pad;
+                   }}),
+    [](const auto& info) { return std::string(info.param.wat); });
 
 } // namespace

@@ -46,6 +46,7 @@ TEST(ScoreBestandOnderbroken, EenGedodeSchrijverLaatOudeOfNieuweTienRecords) {
     const ScoreTabel nieuw = TienRijen("nieuw", 500);
     const QByteArray oudeTekst = ScoreTekst(oud);
     const QByteArray nieuweTekst = ScoreTekst(nieuw);
+    ASSERT_TRUE(QDir().mkpath(dataMap));
     ASSERT_TRUE(SchrijfScoreBestand(pad, oud));
 
     // The kills are spread over a few writes, however fast this disk is.

@@ -2,17 +2,21 @@
 #include "Algemeen.h"
 #include "DataPad.h"
 #include "ScoreBestand.h"
+#include "ScoreLijst.h"
 #include "Scores.h"
 #include "Tabellen.h"
 #include "Twips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -54,7 +58,10 @@ protected:
         ZetMenu(nullptr);
         ZetScorePad({});
     }
-    void Bestand(const ScoreTabel& t) { ASSERT_TRUE(SchrijfScoreBestand(pad, t)); }
+    void Bestand(const ScoreTabel& t) {
+        ASSERT_TRUE(QDir().mkpath(map.filePath("Data")));
+        ASSERT_TRUE(SchrijfScoreBestand(pad, t));
+    }
     QByteArray Inhoud() {
         QFile f(pad);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -129,21 +136,31 @@ TEST_F(TopTien, DeLijstTekentNormaalMaarNeemtGeenInvoer) {
     EXPECT_FALSE(lijst.isEnabled());
 }
 
-TEST_F(TopTien, LeesScoresMaaktHetSchermVerborgenEnVerverstHet) {
+TEST_F(TopTien, EenGemarkeerdePaginaMaaktHetSchermVerborgenEnVerverstHet) {
     ASSERT_EQ(BestaandScoresScherm(), nullptr);
     Bestand(Tabel({Anna}));
     ScoreTabel t;
-    LeesScores(t);
+    EXPECT_TRUE(BewaarScore(t, "Bram", 40, 2));
     frmScores1* scherm = BestaandScoresScherm();
     ASSERT_NE(scherm, nullptr);
     EXPECT_FALSE(scherm->isVisible());
-    EXPECT_EQ(t, Tabel({Anna}));
-    EXPECT_EQ(Regels(*scherm->lstScores), RegelsVan(Tabel({Anna})));
+    EXPECT_EQ(t, Tabel({Anna, Bram}));
+    EXPECT_EQ(Regels(*scherm->lstScores), RegelsVan(Tabel({Anna, Bram})));
 
-    Bestand(Tabel({Bram, Anna}));
-    LeesScores(t);
+    // Another copy of the program wrote meanwhile: the next page ranks into that.
+    const ScoreRij cor{"Cor", 60, 1};
+    Bestand(Tabel({cor, Anna}));
+    EXPECT_TRUE(BewaarScore(t, "Bram", 45, 2));
     EXPECT_EQ(BestaandScoresScherm(), scherm);
-    EXPECT_EQ(Regels(*scherm->lstScores), RegelsVan(Tabel({Bram, Anna})));
+    EXPECT_EQ(Regels(*scherm->lstScores), RegelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
+
+    // A file that cannot be read is left alone; the list keeps the last table read.
+    QFile::remove(pad);
+    QDir().mkpath(pad);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(BewaarScore(t, "Bram", 99, 2));
+    EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
+    EXPECT_EQ(Regels(*scherm->lstScores), RegelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
 }
 
 TEST_F(TopTien, TonenVanEenVerborgenSchermLaadtNietOpnieuw) {
@@ -159,16 +176,121 @@ TEST_F(TopTien, TonenVanEenVerborgenSchermLaadtNietOpnieuw) {
 TEST_F(TopTien, EenGemarkeerdePaginaInEenLeegBestandKomtOpRijEen) {
     SpelerNaam = "vriendje";
     ScoreTabel t;
-    LeesScores(t);
-    RangschikScore(t, SpelerNaam, 120, 1);
-    ASSERT_TRUE(SchrijfScores(t));
-    LeesScores(t);
+    EXPECT_TRUE(BewaarScore(t, SpelerNaam, 120, 1));
     EXPECT_EQ(Inhoud(), "\"vriendje\",120,1\r\n" + QByteArray("\"\",0,0\r\n").repeated(9));
     const QStringList regels = Regels(*BestaandScoresScherm()->lstScores);
     ASSERT_EQ(regels.size(), 10);
     EXPECT_EQ(regels[0], "1. vriendje" + QString(17, ' ') + "  120    1");
     EXPECT_EQ(regels[9], "10." + QString(27, ' ') + "0    0");
 }
+
+// Horizontal runs of ink (pixels other than the background) in one band of an
+// image, as [left, right] pairs; gaps narrower than `kier` pixels join runs.
+std::vector<std::pair<int, int>> Inkt(const QImage& beeld, QRect band, QColor achtergrond,
+                                      int kier) {
+    std::vector<std::pair<int, int>> stukken;
+    int leeg = kier;
+    for (int x = band.left(); x <= band.right(); ++x) {
+        bool inkt = false;
+        for (int y = band.top(); y <= band.bottom() && !inkt; ++y) {
+            inkt = beeld.pixelColor(x, y) != achtergrond;
+        }
+        if (!inkt) {
+            ++leeg;
+            continue;
+        }
+        if (leeg >= kier) {
+            stukken.emplace_back(x, x);
+        }
+        stukken.back().second = x;
+        leeg = 0;
+    }
+    return stukken;
+}
+
+const QColor Geel(255, 255, 192);
+
+TEST_F(TopTien, DeKoppenStaanBovenHunKolommenMetElkeLetterbreedte) {
+    Bestand(Tabel({{"Bram", 120, 2}, {"Anna", 88, 1}}));
+    frmScores1& scherm = ScoresScherm();
+    scherm.Toon();
+    const QImage beeld = scherm.grab().toImage();
+    QListWidget& lijst = *scherm.lstScores;
+    const int kier = lijst.fontMetrics().horizontalAdvance(' ') / 2;
+    // The runs of ink of row i: rank, name (none in an empty row), score, exercise.
+    const auto rij = [&](int i) {
+        const QRect r = lijst.visualItemRect(lijst.item(i));
+        return Inkt(beeld, QRect(lijst.viewport()->mapTo(&scherm, r.topLeft()), r.size()), Geel,
+                    kier);
+    };
+    const auto kop = [&](const char* naam) {
+        const QWidget* label = scherm.findChild<QWidget*>(naam);
+        const auto stukken = Inkt(beeld, label->geometry(), scherm.AchtergrondKleur(), kier);
+        return stukken.empty() ? -1000 : stukken.front().first;
+    };
+    const auto drie = rij(0), twee = rij(1), leeg = rij(9);
+    ASSERT_EQ(drie.size(), 4u);
+    ASSERT_EQ(twee.size(), 4u);
+    ASSERT_EQ(leeg.size(), 3u);
+    for (const auto& [wat, stuk, kopNaam] :
+         {std::tuple{"score 120", drie[2], "Label5"}, std::tuple{"score 88", twee[2], "Label5"},
+          std::tuple{"score 0", leeg[1], "Label5"},
+          std::tuple{"exercise after 120", drie[3], "Label6"},
+          std::tuple{"exercise after 88", twee[3], "Label6"},
+          std::tuple{"exercise after 0", leeg[2], "Label6"}}) {
+        EXPECT_NEAR(kop(kopNaam), stuk.first, 3) << wat;
+    }
+}
+
+struct VreemdeNaam {
+    const char* wat;
+    QString naam;
+};
+
+void PrintTo(const VreemdeNaam& g, std::ostream* os) {
+    *os << g.wat;
+}
+
+class VreemdeNamen : public TopTien, public ::testing::WithParamInterface<VreemdeNaam> {};
+
+TEST_P(VreemdeNamen, LatenDeRijLinksNaarRechtsEnDeKolommenOpHunPlaats) {
+    frmScores1& scherm = ScoresScherm();
+    scherm.Toon();
+    QListWidget& lijst = *scherm.lstScores;
+    const int kier = lijst.fontMetrics().horizontalAdvance(' ') / 2;
+    const auto teken = [&](const QString& naam) {
+        VulScoreLijst(lijst, Tabel({{naam, 88, 2}}));
+        return lijst.viewport()->grab(lijst.visualItemRect(lijst.item(0))).toImage();
+    };
+    const QImage gewoon = teken("Anna");
+    const QImage vreemd = teken(GetParam().naam);
+    ASSERT_EQ(gewoon.size(), vreemd.size());
+    const QRect hoog(0, 0, 1, gewoon.height());
+
+    // Rank, name, score, exercise; the name's column ends two blanks before the score.
+    const auto stukken = Inkt(gewoon, gewoon.rect(), Geel, kier);
+    ASSERT_EQ(stukken.size(), 4u);
+    const int naamBegin = stukken[1].first;
+    const int scoreBegin = stukken[2].first;
+    const auto gelijk = [&](int van, int tot) {
+        const QRect deel = hoog.adjusted(van, 0, tot - 1, 0);
+        return gewoon.copy(deel) == vreemd.copy(deel);
+    };
+    EXPECT_TRUE(gelijk(0, naamBegin)) << "the rank stays first";
+    EXPECT_TRUE(gelijk(scoreBegin - kier, gewoon.width())) << "score and exercise stay in place";
+    const auto naam =
+        Inkt(vreemd, QRect(naamBegin, 0, scoreBegin - kier - naamBegin, vreemd.height()), Geel, 1);
+    EXPECT_FALSE(naam.empty()) << "the name is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Namen, VreemdeNamen,
+    ::testing::Values(VreemdeNaam{"Hebreeuws", QString::fromUtf8("שרה כהן")},
+                      VreemdeNaam{"ArabischMetCijfers", QString::fromUtf8("ليلى 2")},
+                      VreemdeNaam{"Emoji", QString::fromUtf8("Mila 😀🎉☺")},
+                      VreemdeNaam{"DriehonderdTekens", QString("Annemarie ").repeated(30)},
+                      VreemdeNaam{"RichtingOmgekeerd", QString::fromUtf8("\u202Eeivaxa")}),
+    [](const auto& info) { return std::string(info.param.wat); });
 
 struct Sluitweg {
     const char* wat;

@@ -19,6 +19,11 @@ int main(int argc, char** argv) {
     QTemporaryDir xdg;
     qputenv("XDG_DATA_HOME", xdg.filePath("home").toLocal8Bit());
     qputenv("XDG_DATA_DIRS", xdg.filePath("dirs").toLocal8Bit());
+    // A school's settings on this machine must not send the tests' scores to
+    // its shared file: settings are looked for in an empty folder only.
+    const QTemporaryDir geenInstellingen;
+    qputenv("XDG_CONFIG_HOME", geenInstellingen.path().toUtf8());
+    qputenv("XDG_CONFIG_DIRS", geenInstellingen.path().toUtf8());
     QApplication app(argc, argv);
     ZetSchermStijl();
     ::testing::InitGoogleTest(&argc, argv);

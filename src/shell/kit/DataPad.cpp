@@ -1,5 +1,7 @@
 #include "DataPad.h"
 
+#include "Instellingen.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -76,12 +78,19 @@ QString ScorePad() {
     if (!g_scores.isEmpty()) {
         return g_scores;
     }
-    // Never looked up along the XDG folders: the top ten stays where it was.
+    if (const auto gedeeld = ScoreBestandUitInstelling()) {
+        return *gedeeld;
+    }
+    // Never looked up along the XDG data folders: the top ten stays where it was.
     if (!g_root.isEmpty() || draaitTerPlaatse()) {
         return QDir(DataRoot()).filePath(QStringLiteral("Data/scores1.dat"));
     }
     const QString map = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(map).filePath("scores1.dat");
+}
+
+bool ScorePadUitInstelling() {
+    return g_scores.isEmpty() && ScoreBestandUitInstelling().has_value();
 }
 
 void ZetDataRoot(const QString& map) {

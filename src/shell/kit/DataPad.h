@@ -20,7 +20,12 @@ QStringList EigenDataMappen();
 QString DataPad(const QString& map, const QString& naam);
 // The top-ten file: beside the data when running in place, in the user's data
 // folder for an installed program (the share folder is not writable there).
+// A school's setting ([Scores] Bestand in klopsel.conf) names a shared file
+// instead, exactly as written there.
 QString ScorePad();
+// True when ScorePad() is the file a setting named: its folder belongs to the
+// school and is never created by the program.
+bool ScorePadUitInstelling();
 
 // Tests point the program at a folder of their own.
 void ZetDataRoot(const QString& map);

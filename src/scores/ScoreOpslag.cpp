@@ -1,0 +1,74 @@
+#include "ScoreOpslag.h"
+
+#include "BestandSlot.h"
+#include "DataPad.h"
+#include "ScoreBestand.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+void Meld(const QString& pad, const QString& waarom) {
+    const QString regel = QStringLiteral("klopsel: de scores zijn niet bewaard in %1: %2\n")
+                              .arg(QDir::toNativeSeparators(pad), waarom);
+    std::fputs(regel.toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+
+// Readies the file's folder, making the program's own on its first write;
+// returns why the folder cannot hold the file and its lock, or nothing.
+QString MaakMapKlaar(const ScorePlek& plek) {
+    if (plek.pad.isEmpty() || QDir::isRelativePath(plek.pad)) {
+        return QStringLiteral("de instelling [Scores] Bestand is geen volledig pad");
+    }
+    const QString map = QFileInfo(plek.pad).absolutePath();
+    if (!plek.gedeeld) {
+        QDir().mkpath(map);
+    }
+    if (!QFileInfo(map).isDir()) {
+        return QStringLiteral("de map %1 bestaat niet").arg(QDir::toNativeSeparators(map));
+    }
+    return {};
+}
+} // namespace
+
+ScorePlek HuidigeScorePlek() {
+    return ScorePlek{ScorePad(), ScorePadUitInstelling()};
+}
+
+bool RangschikInBestand(const ScorePlek& plek, ScoreTabel& tabel, const QString& naam, double s,
+                        int soort) {
+    QString waarom = MaakMapKlaar(plek);
+    if (!waarom.isEmpty()) {
+        Meld(plek.pad, waarom);
+        return false;
+    }
+    bool bewaard = false;
+    const bool opSlot = OnderBestandSlot(
+        plek.pad,
+        [&] {
+            ScoreTabel gelezen = tabel;
+            if (!LeesScoreBestand(plek.pad, gelezen, &waarom)) {
+                waarom = QStringLiteral("het bestand is niet te lezen (%1)").arg(waarom);
+                return;
+            }
+            ScoreTabel gerangschikt = gelezen;
+            RangschikScore(gerangschikt, naam, s, soort);
+            bewaard = SchrijfScoreBestand(plek.pad, gerangschikt, &waarom);
+            // Read back into the table as it was read, not as it was ranked: a
+            // write that failed must not show the total as if it were stored.
+            tabel = gelezen;
+            LeesScoreBestand(plek.pad, tabel);
+        },
+        &waarom);
+    if (!opSlot) {
+        // Writes replace the file in one step, so reading without the lock is
+        // safe: the list then shows what the file holds.
+        LeesScoreBestand(plek.pad, tabel);
+    }
+    if (!bewaard) {
+        Meld(plek.pad, waarom);
+    }
+    return bewaard;
+}

@@ -1,0 +1,42 @@
+#include "Instellingen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+QStringList InstellingBestanden() {
+    QStringList bestanden;
+    for (const QString& map :
+         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        const QString pad = QDir(map).filePath(QStringLiteral("klopsel/klopsel.conf"));
+        if (QFileInfo(pad).isFile()) {
+            bestanden << pad;
+        }
+    }
+    return bestanden;
+}
+} // namespace
+
+QVariant Instelling(const QString& sleutel) {
+    for (const QString& pad : InstellingBestanden()) {
+        const QSettings instellingen(pad, QSettings::IniFormat);
+        if (instellingen.contains(sleutel)) {
+            return instellingen.value(sleutel);
+        }
+    }
+    return {};
+}
+
+std::optional<QString> ScoreBestandUitInstelling() {
+    const QVariant waarde = Instelling(QStringLiteral("Scores/Bestand"));
+    if (!waarde.isValid()) {
+        return std::nullopt;
+    }
+    // A comma makes QSettings read a list; in a path it is just a character.
+    if (waarde.typeId() == QMetaType::QStringList) {
+        return waarde.toStringList().join(QLatin1Char(','));
+    }
+    return waarde.toString();
+}

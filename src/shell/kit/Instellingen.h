@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// Settings a school may set, in klopsel/klopsel.conf (INI) along the XDG
+// configuration folders: $XDG_CONFIG_HOME first, then each folder of
+// $XDG_CONFIG_DIRS (/etc/xdg for every user of a computer). Without such a
+// file the program behaves as it always did.
+
+// The value of `sleutel` ("Groep/Naam") from the first settings file that sets
+// it, so a user's own file overrides the computer's key by key; an invalid
+// QVariant when no file sets it.
+QVariant Instelling(const QString& sleutel);
+
+// [Scores] Bestand: the score file a class shares, exactly as written (it may
+// be empty or relative: the score code decides what it can use). Nothing when
+// the setting is absent.
+std::optional<QString> ScoreBestandUitInstelling();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+// A logout or `kill` sends SIGTERM, Ctrl+C in a terminal SIGINT. Either one
+// ends the program the normal way instead of in the middle of what it does: the
+// signal only wakes the event loop, so the step that is running (a score file
+// being written) finishes first, and then `einde` runs on the loop.
+// Call once, after the application object exists; `einde` runs at most once.
+void EindigBijSignaal(std::function<void()> einde);

@@ -1,0 +1,159 @@
+#include "DataPad.h"
+#include "Instellingen.h"
+#include "ScoreBestand.h"
+#include "ScoreOpslag.h"
+#include "Tabellen.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// A school names one score file for the class in klopsel.conf along the XDG
+// configuration folders.
+namespace {
+
+class ScoreInstelling : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(map.isValid());
+        oudHome_ = qgetenv("XDG_CONFIG_HOME");
+        oudDirs_ = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_HOME", Map("thuis").toUtf8());
+        qputenv("XDG_CONFIG_DIRS", (Map("school") + ":" + Map("computer")).toUtf8());
+        ZetDataRoot(Map("programma"));
+    }
+    void TearDown() override {
+        qputenv("XDG_CONFIG_HOME", oudHome_);
+        qputenv("XDG_CONFIG_DIRS", oudDirs_);
+        ZetDataRoot({});
+    }
+    QString Map(const QString& naam) const { return map.filePath(naam); }
+    // Everything in the test's folder, however deep.
+    QStringList Inhoud() const {
+        QStringList alles;
+        QDirIterator it(map.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            alles << it.next();
+        }
+        alles.sort();
+        return alles;
+    }
+    // Writes klopsel.conf in the configuration folder `waar`.
+    void Conf(const QString& waar, const QByteArray& inhoud) const {
+        const QString pad = Map(waar) + "/klopsel/klopsel.conf";
+        QDir().mkpath(QFileInfo(pad).absolutePath());
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
+
+    QTemporaryDir map;
+
+private:
+    QByteArray oudHome_;
+    QByteArray oudDirs_;
+};
+
+TEST_F(ScoreInstelling, ZonderInstellingBlijftHetEigenBestand) {
+    Conf("thuis", "[Resultaten]\nBijhouden=true\n");
+    EXPECT_EQ(ScoreBestandUitInstelling(), std::nullopt);
+    const ScorePlek plek = HuidigeScorePlek();
+    EXPECT_EQ(plek.pad, Map("programma") + "/Data/scores1.dat");
+    EXPECT_FALSE(plek.gedeeld);
+}
+
+struct Volgorde {
+    const char* wat;
+    std::vector<std::pair<const char*, const char*>> bestanden; // folder, [Scores] Bestand
+    const char* verwacht;
+};
+
+void PrintTo(const Volgorde& g, std::ostream* os) {
+    *os << g.wat;
+}
+
+class InstellingVolgorde : public ScoreInstelling,
+                           public ::testing::WithParamInterface<Volgorde> {};
+
+TEST_P(InstellingVolgorde, DeEersteMapDieHetZegtWint) {
+    for (const auto& [waar, bestand] : GetParam().bestanden) {
+        Conf(waar, bestand ? QByteArray("[Scores]\nBestand=") + bestand + "\n"
+                           : QByteArray("[Scores]\nAnders=1\n"));
+    }
+    const ScorePlek plek = HuidigeScorePlek();
+    EXPECT_EQ(plek.pad, GetParam().verwacht);
+    EXPECT_TRUE(plek.gedeeld);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mappen, InstellingVolgorde,
+    ::testing::Values(Volgorde{"AlleenDeComputer",
+                               {{"computer", "/srv/klas/scores1.dat"}},
+                               "/srv/klas/scores1.dat"},
+                      Volgorde{"SchoolVoorComputer",
+                               {{"school", "/srv/school.dat"}, {"computer", "/srv/computer.dat"}},
+                               "/srv/school.dat"},
+                      Volgorde{"GebruikerVoorSchool",
+                               {{"thuis", "/home/kind/eigen.dat"}, {"school", "/srv/school.dat"}},
+                               "/home/kind/eigen.dat"},
+                      Volgorde{"KommaInHetPad",
+                               {{"school", "/srv/klas 3,4/scores1.dat"}},
+                               "/srv/klas 3,4/scores1.dat"},
+                      Volgorde{"EenBestandZonderDeSleutelTeltNiet",
+                               {{"thuis", nullptr}, {"school", "/srv/school.dat"}},
+                               "/srv/school.dat"}),
+    [](const auto& info) { return std::string(info.param.wat); });
+
+struct Ongeldig {
+    const char* wat;
+    // The setting's value, made from the test's folder.
+    std::function<QString(const QString& map)> waarde;
+};
+
+void PrintTo(const Ongeldig& g, std::ostream* os) {
+    *os << g.wat;
+}
+
+class OngeldigeInstelling : public ScoreInstelling,
+                            public ::testing::WithParamInterface<Ongeldig> {};
+
+TEST_P(OngeldigeInstelling, IsAlsEenOnbereikbaarBestand) {
+    const QString waarde = GetParam().waarde(map.path());
+    Conf("school", "[Scores]\nBestand=" + waarde.toUtf8() + "\n");
+    const QStringList voor = Inhoud();
+    const ScoreTabel laatste = Tabel({{"Bram", 40, 2}});
+    ScoreTabel t = laatste;
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(RangschikInBestand(HuidigeScorePlek(), t, "Anna", 50, 1));
+    const QStringList fouten = QString::fromStdString(::testing::internal::GetCapturedStderr())
+                                   .split('\n', Qt::SkipEmptyParts);
+
+    EXPECT_EQ(t, laatste);
+    ASSERT_EQ(fouten.size(), 1);
+    EXPECT_TRUE(fouten[0].contains(waarde)) << fouten[0].toStdString();
+    // Nothing was made: no folder for the file, no lock, no file.
+    EXPECT_EQ(Inhoud(), voor);
+    EXPECT_FALSE(QFileInfo::exists("klas-xyz"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waarden, OngeldigeInstelling,
+    ::testing::Values(
+        Ongeldig{"GeenMap", [](const QString& m) { return m + "/niet/daar/scores1.dat"; }},
+        Ongeldig{"MapInPlaatsVanBestand",
+                 [](const QString& m) {
+                     QDir().mkpath(m + "/klas/scores1.dat");
+                     return m + "/klas/scores1.dat";
+                 }},
+        Ongeldig{"RelatiefPad", [](const QString&) { return QString("klas-xyz/scores1.dat"); }},
+        Ongeldig{"Leeg", [](const QString&) { return QString(); }}),
+    [](const auto& info) { return std::string(info.param.wat); });
+
+} // namespace
