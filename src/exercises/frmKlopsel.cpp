@@ -6,6 +6,7 @@
 #include "Dialogen.h"
 #include "Geluid.h"
 #include "OefenIndeling.h"
+#include "PaginaFouten.h"
 #include "Scores.h"
 #include "Tekst.h"
 #include "Twips.h"
@@ -255,7 +256,10 @@ void frmKlopsel::cmdJuist_Click() {
 
     // The running total is ranked after every page, into the file as it is
     // now: another screen or another copy of the program may have written it.
-    BewaarScore(Scores, SpelerNaam, lblScore->text().toDouble(), OefeningSoort);
+    const Resultaat resultaat =
+        MaakResultaat(SpelerNaam, OefeningSoort, OefeningNr, uitslag.PaginaPunten,
+                      OefeningSoort == 1 ? 20 : 10, PaginaFouten(pagina, OefeningSoort));
+    BewaarScore(Scores, SpelerNaam, lblScore->text().toDouble(), OefeningSoort, &resultaat);
     VolgendeOfEinde();
 }
 

@@ -2,6 +2,7 @@
 
 #include "BestandSlot.h"
 #include "DataPad.h"
+#include "Instellingen.h"
 #include "ScoreBestand.h"
 
 #include <QDir>
@@ -31,6 +32,18 @@ QString MaakMapKlaar(const ScorePlek& plek) {
     }
     return {};
 }
+
+// The log is the teacher's, never the child's concern: a log that cannot be
+// written costs one line on standard error and nothing else.
+void SchrijfResultaat(const QString& scorePad, const Resultaat& resultaat) {
+    const QString pad = ResultatenPad(scorePad);
+    if (!VoegResultaatToe(pad, resultaat)) {
+        const QString regel = QStringLiteral("klopsel: het logboek %1 is niet bijgewerkt\n")
+                                  .arg(QDir::toNativeSeparators(pad));
+        std::fputs(regel.toUtf8().constData(), stderr);
+        std::fflush(stderr);
+    }
+}
 } // namespace
 
 ScorePlek HuidigeScorePlek() {
@@ -38,7 +51,7 @@ ScorePlek HuidigeScorePlek() {
 }
 
 bool RangschikInBestand(const ScorePlek& plek, ScoreTabel& tabel, const QString& naam, double s,
-                        int soort) {
+                        int soort, const Resultaat* resultaat) {
     QString waarom = MaakMapKlaar(plek);
     if (!waarom.isEmpty()) {
         Meld(plek.pad, waarom);
@@ -48,6 +61,9 @@ bool RangschikInBestand(const ScorePlek& plek, ScoreTabel& tabel, const QString&
     const bool opSlot = OnderBestandSlot(
         plek.pad,
         [&] {
+            if (resultaat != nullptr && ResultatenBijhouden()) {
+                SchrijfResultaat(plek.pad, *resultaat);
+            }
             ScoreTabel gelezen = tabel;
             if (!LeesScoreBestand(plek.pad, gelezen, &waarom)) {
                 waarom = QStringLiteral("het bestand is niet te lezen (%1)").arg(waarom);

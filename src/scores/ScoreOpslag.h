@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Resultaten.h"
 #include "ScoreTabel.h"
 
 #include <QString>
@@ -25,5 +26,7 @@ ScorePlek HuidigeScorePlek();
 // not. When the file cannot be read, locked or written, nothing is written and
 // one line on standard error names the file and the reason; a file that cannot
 // be read at all leaves `tabel` as it was, the last table read.
+// A page's `resultaat`, when given, is appended to the results log beside the
+// file under the same lock, unless a school's setting turns the log off.
 bool RangschikInBestand(const ScorePlek& plek, ScoreTabel& tabel, const QString& naam, double s,
-                        int soort);
+                        int soort, const Resultaat* resultaat = nullptr);

@@ -3,11 +3,12 @@
 #include "ScoreOpslag.h"
 #include "frmScores1.h"
 
-bool BewaarScore(ScoreTabel& tabel, const QString& naam, double s, int soort) {
+bool BewaarScore(ScoreTabel& tabel, const QString& naam, double s, int soort,
+                 const Resultaat* resultaat) {
     // The top-ten screen exists from the first marked page on, hidden, so its
     // list follows every page.
     QListWidget& lijst = *ScoresScherm().lstScores;
-    const bool bewaard = RangschikInBestand(HuidigeScorePlek(), tabel, naam, s, soort);
+    const bool bewaard = RangschikInBestand(HuidigeScorePlek(), tabel, naam, s, soort, resultaat);
     VulScoreLijst(lijst, tabel);
     return bewaard;
 }

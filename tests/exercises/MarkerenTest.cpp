@@ -1,11 +1,15 @@
 #include "Algemeen.h"
 #include "DataMap.h"
 #include "Dubbels.h"
+#include "Resultaten.h"
 #include "Twips.h"
 #include "Willekeur.h"
 #include "frmKlopsel.h"
 #include "frmScores1.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,7 +23,8 @@ protected:
         data.Schrijf("Geluid", "goed.wav", "RIFFgoed");
         data.Schrijf("Geluid", "fout.wav", "RIFFfout");
         auto volgende = std::make_shared<int>(1);
-        Willekeur::ZetBron([volgende] { return (static_cast<float>((*volgende)++ % 956) + 0.5f) / 956.0f; });
+        Willekeur::ZetBron(
+            [volgende] { return (static_cast<float>((*volgende)++ % 956) + 0.5f) / 956.0f; });
         SpelerNaam = "Sanne";
         ZetMenu(&menu);
     }
@@ -44,7 +49,9 @@ protected:
         }
     }
 
-    QStringList ScoreRegels() const { return QString::fromUtf8(data.Lees("Data", "scores1.dat")).split("\r\n"); }
+    QStringList ScoreRegels() const {
+        return QString::fromUtf8(data.Lees("Data", "scores1.dat")).split("\r\n");
+    }
 
     DataMap data;
     QWidget menu;
@@ -190,4 +197,61 @@ TEST_F(Markeren, TotalenVanDrieCijfersStaanHeelInHunVak) {
         }
     }
     Twips::ZetFactor(1.0);
+}
+
+// Every marked page also goes into the teacher's results log beside the score
+// file: the page's points and each wrong word with what was typed.
+TEST_F(Markeren, ElkeGemarkeerdePaginaKomtInHetLogboek) {
+    SpelerNaam = "Sam \"<b>de</b>\", Kim";
+    frmKlopsel1 een;
+    een.Laad();
+    TypPagina(een, {3});
+    een.cmdJuist_Click();
+    frmKlopsel2 twee;
+    twee.Laad();
+    TypPagina(twee, {0, 5});
+    twee.cmdJuist_Click();
+
+    const ResultatenLezing lezing = LeesResultatenTekst(data.Lees("Data", "resultaten.csv"));
+    EXPECT_EQ(lezing.Overgeslagen, 0);
+    ASSERT_EQ(lezing.Resultaten.size(), 2);
+    const Resultaat& r1 = lezing.Resultaten[0];
+    EXPECT_EQ(r1.Naam, SpelerNaam);
+    EXPECT_EQ(r1.Oefening, 1);
+    EXPECT_EQ(r1.Pagina, 1);
+    EXPECT_EQ(r1.Punten, 18);
+    EXPECT_EQ(r1.Maximum, 20);
+    const QString woord = een.lblWoord[3]->text();
+    const QString deel1 = een.txtOplossing[3][0]->text();
+    const QString deel2 = een.txtOplossing[3][1]->text();
+    EXPECT_EQ(r1.Fouten, (QList<FoutWoord>{{woord, deel1 + "x-" + deel2, deel1 + "-" + deel2}}));
+
+    const Resultaat& r2 = lezing.Resultaten[1];
+    EXPECT_EQ(r2.Oefening, 2);
+    EXPECT_EQ(r2.Punten, 8);
+    EXPECT_EQ(r2.Maximum, 10);
+    ASSERT_EQ(r2.Fouten.size(), 2);
+    EXPECT_EQ(r2.Fouten[0].Woord, twee.lblWoord[0]->text());
+    EXPECT_EQ(r2.Fouten[0].Antwoord, "2x");
+    EXPECT_EQ(r2.Fouten[1].Woord, twee.lblWoord[5]->text());
+}
+
+TEST_F(Markeren, EenInstellingZetHetLogboekUit) {
+    QTemporaryDir config;
+    const QByteArray oud = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QDir(config.path()).mkpath("klopsel");
+    QFile conf(config.filePath("klopsel/klopsel.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Resultaten]\nBijhouden=false\n");
+    conf.close();
+
+    frmKlopsel2 s;
+    s.Laad();
+    TypPagina(s, {1});
+    s.cmdJuist_Click();
+    qputenv("XDG_CONFIG_HOME", oud);
+
+    EXPECT_EQ(ScoreRegels().value(0), "\"Sanne\",9,2");
+    EXPECT_FALSE(QFile::exists(data.Pad("Data", "resultaten.csv")));
 }

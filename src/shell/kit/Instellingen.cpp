@@ -40,3 +40,8 @@ std::optional<QString> ScoreBestandUitInstelling() {
     }
     return waarde.toString();
 }
+
+bool ResultatenBijhouden() {
+    const QVariant waarde = Instelling(QStringLiteral("Resultaten/Bijhouden"));
+    return !waarde.isValid() || waarde.toBool();
+}

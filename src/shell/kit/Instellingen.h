@@ -18,3 +18,7 @@ QVariant Instelling(const QString& sleutel);
 // be empty or relative: the score code decides what it can use). Nothing when
 // the setting is absent.
 std::optional<QString> ScoreBestandUitInstelling();
+
+// [Resultaten] Bijhouden: whether every marked page goes into the results log.
+// On unless a settings file turns it off.
+bool ResultatenBijhouden();
