@@ -13,6 +13,8 @@
 #include "frmHelp.h"
 #include "frmScores1.h"
 
+#include <QImageReader>
+
 namespace {
 const QColor Grijs(0xE0, 0xE0, 0xE0);
 const QColor Navy(0x00, 0x00, 0x80);
@@ -24,6 +26,18 @@ constexpr int RijBoven = 1200;
 constexpr int RijAfstand = 600;
 constexpr std::array<int, 4> AntwoordLinks{3240, 5160, 7080, 9000};
 constexpr std::array<int, 4> OplossingLinks{3840, 5040, 6240, 7440};
+
+// A picture decoded at the size it is shown. A photo of 1600 x 1118 shown on
+// a stretched control of 801 x 559 would otherwise be held at full size, and
+// the control would keep a copy at its own size beside it.
+QPixmap OpSchermMaat(const QString& pad, const QWidget* plaats) {
+    QImageReader lezer(pad);
+    const QSize maat = plaats->contentsRect().size() * plaats->devicePixelRatioF();
+    if (lezer.size().isValid() && !maat.isEmpty()) {
+        lezer.setScaledSize(maat);
+    }
+    return QPixmap::fromImage(lezer.read());
+}
 
 LabelStijl Stijl(double punten, QColor kleur, bool autoSize = true,
                  Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop) {
@@ -143,6 +157,7 @@ void frmKlopsel::Laad() {
         img02->show();
     }
     img01->hide();
+    img01->ZetPicture(QPixmap());
     imgControle->hide();
     // A restart after the end of a series brings the whole page back.
     ToonPagina(true);
@@ -294,7 +309,7 @@ void frmKlopsel::VolgendeOfEinde() {
                .arg(AantalOefeningen),
            Pictogram::Informatie, QStringLiteral("EINDE !"));
     FotoNr = Willekeur::Trek(8);
-    img01->ZetPicture(QPixmap(DataPad("Beeld", FotoBestand(FotoNr))));
+    img01->ZetPicture(OpSchermMaat(DataPad("Beeld", FotoBestand(FotoNr)), img01));
     imgControle->hide();
     ToonPagina(false);
     img01->show();
