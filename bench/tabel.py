@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the table of scripts/bench from the files its runs left in one folder:
 bench.json (Google Benchmark), soak.json (klopsel_soak), opstart.json
-(klopsel_opstart). Exits 1 when a target is missed."""
+(klopsel_opstart), sessie.json (sessie.py). Exits 1 when a target is missed."""
 
 import json
 import statistics
@@ -36,6 +36,7 @@ def main():
         bench.update(benchmarks(map_ / "overzicht.json")[0])
     soak = json.loads((map_ / "soak.json").read_text())
     opstart = json.loads((map_ / "opstart.json").read_text())
+    sessie = json.loads((map_ / "sessie.json").read_text())
     rijen = []
 
     def tijd(naam, meting, grens):
@@ -73,15 +74,29 @@ def main():
     t_ms = tekst["tonen_ms"]
     rijen.append(("Start-up of the floor with one line of text", f"{t_ms:.1f} ms = {t_ms / f_ms:.2f} x floor",
                   "none", None))
-    f_kb, k_kb = floor["piek_kb"], klopsel["piek_kb"]
+    # Memory is judged against the floor that shows text: a program that shows
+    # any text pays for the fonts, an empty window does not.
+    f_kb, k_kb = tekst["piek_kb"], klopsel["piek_kb"]
     rijen.append((f"Peak memory, {opstart['hold_ms'] / 1000:g} s after intro (VmHWM)",
-                  f"{k_kb / 1024:.1f} MB = floor {f_kb / 1024:.1f} MB + {(k_kb - f_kb) / 1024:.1f}",
-                  "<= floor + 30 MB", k_kb - f_kb <= 30 * 1024))
+                  f"{k_kb / 1024:.1f} MB = text floor {f_kb / 1024:.1f} MB + {(k_kb - f_kb) / 1024:.1f}",
+                  "<= text floor + 30 MB", k_kb - f_kb <= 30 * 1024))
     if opstart.get("later_ms"):
         l_kb = klopsel["piek_later_kb"]
         rijen.append((f"Peak memory, {opstart['later_ms'] / 1000:g} s after intro: menu, music",
-                      f"{l_kb / 1024:.1f} MB = floor {f_kb / 1024:.1f} MB + {(l_kb - f_kb) / 1024:.1f}",
+                      f"{l_kb / 1024:.1f} MB = text floor {f_kb / 1024:.1f} MB + {(l_kb - f_kb) / 1024:.1f}",
                       "none", None))
+
+    # A child's session under Xvfb at each screen size (bench/sessie.py).
+    for maat, m in sessie["maten"].items():
+        for sleutel, muziek, grens in (("cpu_muziek_uit", "off", 1.0), ("cpu_muziek_aan", "on", 2.0)):
+            c = m[sleutel]
+            rijen.append((f"Idle on the menu, animating, music {muziek} ({maat})",
+                          f"{c['totaal']:.2f} % of a core (UI {c['ui']:.2f}, audio {c['audio']:.2f})",
+                          f"< {grens:g} %", c["totaal"] < grens))
+        f_kb, s_kb = m["floor_tekst_kb"], m["piek_sessie_kb"]
+        rijen.append((f"Peak memory, whole session: menu, music, {m['paginas']} pages, photos ({maat})",
+                      f"{s_kb / 1024:.1f} MB = text floor {f_kb / 1024:.1f} MB + {(s_kb - f_kb) / 1024:.1f}",
+                      "<= text floor + 30 MB", s_kb - f_kb <= 30 * 1024))
 
     for sleutel, naam in (("oefening", "pages marked"), ("help", "help ticks")):
         s = soak[sleutel]
@@ -104,6 +119,8 @@ def main():
               f" on {context.get('num_cpus', '?')} cores.")
     print("Times are medians; 'met' is judged on the CPU time the step itself spends. The wall")
     print("time beside it also counts other jobs on this machine and the disk's sync.")
+    print("Idle figures are shares of one core over the measured seconds, from the threads'")
+    print("own run time; SDL's dummy audio driver stands in for a sound card.")
     return 0 if all(m is not False for *_, m in rijen) else 1
 
 

@@ -2,7 +2,6 @@
 
 #include "Dialogen.h"
 #include "GifSnijder.h"
-#include "Twips.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,6 +9,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -54,39 +55,54 @@ std::optional<QImage> decodeer(QByteArray frameBestand, const QByteArray& stuk) 
     return binnen.isEmpty() ? beeld : beeld.copy(binnen);
 }
 
-QPoint verschoven(const Plaatje* nul, QPoint verschuiving) {
-    const auto twips = [](int pixels, double perPixel) {
-        return Twips::px(static_cast<int>(std::lround(pixels * perPixel)));
+// The offset is in pixels of the picture. A stretched element draws its
+// picture at its own size, so the offset is stretched by the same ratio: a
+// frame shrunk to two thirds moves two thirds of its offset.
+QPoint verschoven(const Plaatje* nul, const Plaatje* element, QPoint verschuiving, QSize beeld) {
+    double rx = 1.0;
+    double ry = 1.0;
+    if (element->hasScaledContents() && !beeld.isEmpty()) {
+        rx = static_cast<double>(element->width()) / beeld.width();
+        ry = static_cast<double>(element->height()) / beeld.height();
+    }
+    // A hostile offset times a large ratio still stays a widget coordinate.
+    const auto schaal = [](int pixels, double ratio) {
+        return static_cast<int>(
+            std::clamp(std::lround(pixels * ratio), -long(QWIDGETSIZE_MAX), long(QWIDGETSIZE_MAX)));
     };
-    return nul->pos() + QPoint(twips(verschuiving.x(), Twips::PerPixelX()),
-                               twips(verschuiving.y(), Twips::PerPixelY()));
+    return nul->pos() + QPoint(schaal(verschuiving.x(), rx), schaal(verschuiving.y(), ry));
 }
 
 // One frame into element frameNr - 1; 0 on success, else the error number.
-// `bytes` counts what the frames loaded so far take.
+// `bytes` counts what the frames loaded so far cost.
 int laadFrame(BeeldReeks& frames, int frameNr, const QByteArray& kop, const QByteArray& stuk,
               qint64& bytes) {
+    if (frameNr > MaxFrames) {
+        return FoutGeheugen;
+    }
     const std::optional<int> tijd = WeergaveTijd(stuk);
     if (!tijd) {
         return FoutKortStuk;
     }
-    Plaatje* element = frames.Element(0);
+    std::optional<QPoint> verschuiving;
     if (frameNr >= 2) {
-        const std::optional<QPoint> verschuiving = FrameVerschuiving(stuk);
+        verschuiving = FrameVerschuiving(stuk);
         if (!verschuiving) {
             return FoutKortStuk;
         }
-        element = frames.Laad();
-        element->move(verschoven(frames.Element(0), *verschuiving));
     }
+    Plaatje* element = frameNr >= 2 ? frames.Laad() : frames.Element(0);
     element->Tag = *tijd;
     const std::optional<QImage> beeld = decodeer(FrameBestand(kop, stuk), stuk);
     if (!beeld) {
         return FoutOndecodeerbaar;
     }
-    bytes += beeld->sizeInBytes();
+    bytes += FrameKosten(*element, *beeld);
     if (bytes > MaxFrameBytes) {
         return FoutGeheugen;
+    }
+    if (verschuiving) {
+        element->move(verschoven(frames.Element(0), element, *verschuiving, beeld->size()));
     }
     element->ZetPicture(QPixmap::fromImage(*beeld));
     return 0;
@@ -114,6 +130,16 @@ bool laadFrames(GifSnijder& snijder, BeeldReeks& frames) {
 }
 
 } // namespace
+
+qint64 FrameKosten(const Plaatje& element, const QImage& beeld) {
+    qint64 kosten = beeld.sizeInBytes();
+    if (element.hasScaledContents()) {
+        const double dpr = element.devicePixelRatioF();
+        const QSizeF maat = QSizeF(element.contentsRect().size()) * dpr;
+        kosten += static_cast<qint64>(std::ceil(maat.width()) * std::ceil(maat.height())) * 4;
+    }
+    return kosten;
+}
 
 bool LaadAnimGif(const QString& pad, BeeldReeks& frames) {
     if (pad.isEmpty() || !QFileInfo(pad).isFile()) {

@@ -15,6 +15,8 @@
 #include "frmHelp.h"
 #include "frmScores1.h"
 
+#include <QImageReader>
+
 namespace {
 const QColor Grijs(0xE0, 0xE0, 0xE0);
 const QColor Navy(0x00, 0x00, 0x80);
@@ -27,6 +29,18 @@ using namespace OefenIndeling;
 // The two counters hold up to three digits (600 points, 30 pages) in their
 // large font; narrower, a total of 100 or more lost its last digit.
 constexpr int TellerBreedte = 1095;
+
+// A picture decoded at the size it is shown. A photo of 1600 x 1118 shown on
+// a stretched control of 801 x 559 would otherwise be held at full size, and
+// the control would keep a copy at its own size beside it.
+QPixmap OpSchermMaat(const QString& pad, const QWidget* plaats) {
+    QImageReader lezer(pad);
+    const QSize maat = plaats->contentsRect().size() * plaats->devicePixelRatioF();
+    if (lezer.size().isValid() && !maat.isEmpty()) {
+        lezer.setScaledSize(maat);
+    }
+    return QPixmap::fromImage(lezer.read());
+}
 
 LabelStijl Stijl(double punten, QColor kleur, bool autoSize = true,
                  Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop) {
@@ -148,6 +162,7 @@ void frmKlopsel::Laad() {
         img02->show();
     }
     img01->hide();
+    img01->ZetPicture(QPixmap());
     imgControle->hide();
     // A restart after the end of a series brings the whole page back.
     ToonPagina(true);
@@ -300,7 +315,7 @@ void frmKlopsel::VolgendeOfEinde() {
                .arg(AantalOefeningen),
            Pictogram::Informatie, QStringLiteral("EINDE !"));
     FotoNr = Willekeur::Trek(8);
-    img01->ZetPicture(QPixmap(DataPad("Beeld", FotoBestand(FotoNr))));
+    img01->ZetPicture(OpSchermMaat(DataPad("Beeld", FotoBestand(FotoNr)), img01));
     imgControle->hide();
     ToonPagina(false);
     img01->show();

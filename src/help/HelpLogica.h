@@ -10,6 +10,10 @@ namespace Help {
 
 // The help text holds at most this many lines; the rest of a longer file is ignored.
 constexpr int MaxRegels = 3000;
+// A line keeps at most this many characters. What fits the window's width is
+// well under 200; a longer line is centred on its first MaxRegelTekens and
+// clipped anyway, and keeping it whole would cost every tick that shows it.
+constexpr int MaxRegelTekens = 1000;
 // The work surface's font size in points; the line pitch takes it as a pixel count.
 constexpr int PuntGrootte = 12;
 // Extra pixels between two lines, also a base-pixel count.
@@ -37,6 +41,11 @@ Kleur KleurVoorHoogte(double y);
 // scaled with the layout factor, shifted by the offset.
 double RegelTop(int i, int verschuiving, double factor);
 
+// Screen pixels the text rises in one tick. It rises one base pixel a tick,
+// so a pass takes as long on every screen; `rest` carries the fraction that
+// the whole pixels leave over to the next tick.
+int StijgingPerTik(double factor, double& rest);
+
 // Left edge that centres a line of width `tekstBreedte` on a surface of `breedte`.
 double CentreerX(double breedte, double tekstBreedte);
 
@@ -44,7 +53,9 @@ double CentreerX(double breedte, double tekstBreedte);
 // (`y` in base pixels) has left the surface.
 bool MoetHerstarten(Kleur kleur, double y, int i, int aantalRegels);
 
-// The lines of the help file, at most MaxRegels; none when it cannot be read.
+// The lines of the help file, at most MaxRegels of at most MaxRegelTekens
+// characters each; none when it cannot be read. The rest of a longer line is
+// skipped as it is read, so a huge line never stands in memory whole.
 QStringList LeesHelpBestand(const QString& pad);
 // The lines to show: the file's, or the one line that says there is no help.
 QStringList TeTonenRegels(const QStringList& gelezen);

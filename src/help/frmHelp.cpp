@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int TimerInterval = 100;
@@ -43,10 +44,21 @@ void frmHelp::Laad() {
     picBuffer.fill(Qt::black);
     HelpRegels = Help::TeTonenRegels(Help::LeesHelpBestand(DataPad("Data", "Help.txt")));
     AantalRegels = static_cast<int>(HelpRegels.size());
+    MeetRegels();
     Verschuiving = picBuffer.height();
+    stijgRest_ = 0;
     TekenVerloop(picBackBuffer);
     tmrVeld->start(TimerInterval);
     cmdEinde->hide();
+}
+
+void frmHelp::MeetRegels() {
+    const QFontMetricsF maat(letter_, &picBuffer);
+    RegelBreedtes.clear();
+    RegelBreedtes.reserve(HelpRegels.size());
+    for (const QString& regel : std::as_const(HelpRegels)) {
+        RegelBreedtes.append(maat.horizontalAdvance(regel));
+    }
 }
 
 void frmHelp::TekenVerloop(QImage& vlak) {
@@ -61,7 +73,7 @@ void frmHelp::tmrVeld_Timer() {
     KopieerBlok(picBackBuffer, picBuffer);
     TekenRegels();
     picEinde->KopieerVan(picBuffer);
-    --Verschuiving;
+    Verschuiving -= Help::StijgingPerTik(factor_, stijgRest_);
 }
 
 void frmHelp::BeginTekenen(QPainter& p) {
@@ -96,10 +108,9 @@ void frmHelp::TekenRegel(QPainter& p, const QFontMetricsF& maat, int i, double y
     if (i > HelpRegels.size() || y >= picBuffer.height() + marge || y + 2 * marge <= 0) {
         return;
     }
-    const QString& regel = HelpRegels.at(i - 1);
-    const double x = Help::CentreerX(picBuffer.width(), maat.horizontalAdvance(regel));
+    const double x = Help::CentreerX(picBuffer.width(), RegelBreedtes.at(i - 1));
     p.setPen(QColor(kleur.rood, kleur.groen, kleur.blauw));
-    p.drawText(QPointF(x, y + maat.ascent()), regel);
+    p.drawText(QPointF(x, y + maat.ascent()), HelpRegels.at(i - 1));
 }
 
 void frmHelp::Herstart() {

@@ -31,6 +31,9 @@ public:
 
     QStringList HelpRegels;
     int AantalRegels = 0;
+    // Width of each line in the work surface's font, measured once per Load:
+    // a tick only places the lines, it never measures them again.
+    QList<double> RegelBreedtes;
     // Vertical offset of the text block on the work surface, in pixels.
     int Verschuiving = 0;
 
@@ -49,10 +52,13 @@ private:
     void TekenVerloop(QImage& vlak);
     void TekenRegels();
     void TekenRegel(QPainter& p, const QFontMetricsF& maat, int i, double y, Help::Kleur kleur);
+    void MeetRegels();
     void Herstart();
     void BeginTekenen(QPainter& p);
 
     double factor_;
+    // The part of a pixel the text has risen beyond the whole pixels of Verschuiving.
+    double stijgRest_ = 0;
     QFont letter_;
 };
 

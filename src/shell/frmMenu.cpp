@@ -10,6 +10,7 @@
 #include "frmKlopsel.h"
 
 #include <QEvent>
+#include <QHideEvent>
 
 namespace {
 const QColor Navy(0x00, 0x00, 0x80);
@@ -108,6 +109,22 @@ bool frmMenu::eventFilter(QObject* o, QEvent* e) {
         lblInfo->ZetCaption(o == cmdOefening1 ? HintOefening1 : HintOefening2);
     }
     return Scherm::eventFilter(o, e);
+}
+
+// A hidden menu gives its window back to the system. The drawing surface of a
+// maximised window takes 8 MB at 1920 x 1080, and the menu stays hidden as long
+// as an exercise, the info screen or the top ten is open; showing it again
+// makes a new window. Its widgets, pictures and timers stay as they are.
+void frmMenu::hideEvent(QHideEvent* e) {
+    Scherm::hideEvent(e);
+    if (e->spontaneous()) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden() && testAttribute(Qt::WA_WState_Created)) {
+            destroy();
+        }
+    });
 }
 
 void frmMenu::openOefening(frmKlopsel* scherm) {

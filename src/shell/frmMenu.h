@@ -40,6 +40,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void SluitVerzoek() override;
 
 private:

@@ -4,9 +4,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
+#include <QMetaObject>
 #include <QtEndian>
+#include <atomic>
 #include <limits>
 #include <optional>
 
@@ -26,7 +29,8 @@ constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
     X(Mix_CloseAudio) X(Mix_QuerySpec) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel)       \
     X(Mix_Playing) X(Mix_HaltChannel) X(Mix_LoadMUS) X(Mix_FreeMusic) X(Mix_PlayMusic)             \
     X(Mix_HaltMusic) X(Mix_PlayingMusic) X(Mix_PausedMusic) X(SDL_LoadWAV_RW) X(SDL_FreeWAV)     \
-    X(SDL_RWseek) X(SDL_RWclose)
+    X(SDL_RWseek) X(SDL_RWclose) X(SDL_GetAudioDeviceStatus) X(SDL_PauseAudioDevice)            \
+    X(Mix_HookMusicFinished)
 // clang-format on
 
 struct Sdl {
@@ -55,13 +59,18 @@ const Sdl* LaadSdl() {
     return sdl ? &*sdl : nullptr;
 }
 
+class SdlAudio;
+// The output that the mixer's end-of-music call reaches; set while one is open.
+std::atomic<SdlAudio*> g_open{nullptr};
+
 class SdlAudio final : public Audio {
 public:
     ~SdlAudio() override {
-        if (muziek_) {
-            sdl_->Mix_HaltMusic();
-            sdl_->Mix_FreeMusic(muziek_);
+        if (open_) {
+            sdl_->Mix_HookMusicFinished(nullptr);
+            g_open = nullptr;
         }
+        vergeetMuziek();
         if (open_) {
             sdl_->Mix_CloseAudio();
             sdl_->Mix_Quit();
@@ -84,6 +93,12 @@ public:
             sdl_->Mix_SetSoundFonts(SoundFont);
         }
         open_ = probeer() || probeerStil();
+        if (open_) {
+            apparaat_ = zoekApparaat();
+            g_open = this;
+            sdl_->Mix_HookMusicFinished(&SdlAudio::muziekKlaar);
+            pauzeerAlsStil();
+        }
     }
 
     void SpeelGeluid(const QByteArray& beeld) override {
@@ -95,6 +110,7 @@ public:
         if (!stuk) {
             return;
         }
+        wek();
         const int kanaal = sdl_->Mix_PlayChannel(-1, stuk, 0);
         if (kanaal >= 0) {
             // Played synchronously, as the verdict waits for the sound. A bound
@@ -106,6 +122,7 @@ public:
             sdl_->Mix_HaltChannel(kanaal);
         }
         sdl_->Mix_FreeChunk(stuk);
+        pauzeerAlsStil();
     }
 
     void ZetBestand(const QString& pad) override { pad_ = pad; }
@@ -120,24 +137,74 @@ public:
         if (!open_) {
             return;
         }
-        sdl_->Mix_HaltMusic();
-        if (muziek_) {
-            sdl_->Mix_FreeMusic(muziek_);
-            muziek_ = nullptr;
-        }
+        vergeetMuziek();
         muziek_ = sdl_->Mix_LoadMUS(QFile::encodeName(pad_).constData());
         if (muziek_) {
+            wek();
             sdl_->Mix_PlayMusic(muziek_, aantal_);
         }
+        pauzeerAlsStil();
     }
 
     void Stop() override {
         if (open_) {
-            sdl_->Mix_HaltMusic();
+            vergeetMuziek();
+            pauzeerAlsStil();
         }
     }
 
 private:
+    // A stopped tune is let go at once: its synthesiser holds the whole
+    // SoundFont, and playing again loads the file anew anyway.
+    void vergeetMuziek() {
+        if (muziek_) {
+            sdl_->Mix_HaltMusic();
+            sdl_->Mix_FreeMusic(muziek_);
+            muziek_ = nullptr;
+        }
+    }
+
+    // The mixer opens one device and keeps it running, mixing silence when
+    // nothing plays. It does not name the device, so it is found as the one
+    // device of this process that plays.
+    SDL_AudioDeviceID zoekApparaat() const {
+        for (SDL_AudioDeviceID id = 1; id < 64; ++id) {
+            if (sdl_->SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) {
+                return id;
+            }
+        }
+        return 0;
+    }
+
+    // While nothing plays the device is paused, so the audio thread no longer
+    // runs the mixer for every buffer.
+    void pauzeerAlsStil() {
+        if (apparaat_ && !sdl_->Mix_PlayingMusic() && sdl_->Mix_Playing(-1) == 0) {
+            sdl_->SDL_PauseAudioDevice(apparaat_, 1);
+        }
+    }
+
+    void wek() {
+        if (apparaat_) {
+            sdl_->SDL_PauseAudioDevice(apparaat_, 0);
+        }
+    }
+
+    // Runs on the audio thread when a tune has played its last time; the
+    // device is paused on the UI thread, where every other call comes from.
+    static void muziekKlaar() {
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                app,
+                [] {
+                    if (SdlAudio* a = g_open.load()) {
+                        a->pauzeerAlsStil();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
     bool probeer() const {
         if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return false;
@@ -159,6 +226,7 @@ private:
     const Sdl* sdl_ = nullptr;
     bool geprobeerd_ = false;
     bool open_ = false;
+    SDL_AudioDeviceID apparaat_ = 0;
     Mix_Music* muziek_ = nullptr;
     QString pad_;
     // The player's own setting: a tune plays 20 times in a row.

@@ -30,6 +30,19 @@ QByteArray MetCommentaar(QByteArray gif) {
     return gif;
 }
 
+// Every loaded frame as it costs once shown: its picture, and the copy at the
+// element's size that a stretched element keeps to draw it.
+qint64 Kosten(const BeeldReeks& frames) {
+    qint64 bytes = 0;
+    for (int i = 0; i < frames.Count(); ++i) {
+        const Plaatje* e = frames.Element(i);
+        if (!e->Picture().isNull()) {
+            bytes += e->Picture().toImage().sizeInBytes() + qint64(e->width()) * e->height() * 4;
+        }
+    }
+    return bytes;
+}
+
 TEST_F(AnimGifGeheugen, AHugeLogicalScreenDoesNotDecode) {
     // 4000 x 4000 pixels would take 64 MB for a picture of one pixel.
     const QByteArray gif = BouwGif(SchermGif(4000, 4000, 1));
@@ -45,11 +58,7 @@ TEST_F(AnimGifGeheugen, FramesTogetherStayWithinTheirBudget) {
     EXPECT_FALSE(LaadAnimGif(Schrijf("veel.gif", gif), *imgAnimGif));
     EXPECT_EQ(Berichten(), QStringList{"Error No. 7 when reading file"});
     EXPECT_EQ(LaatsteFrame, 77);
-    qint64 bytes = 0;
-    for (int i = 0; i < imgAnimGif->Count(); ++i) {
-        bytes += imgAnimGif->Element(i)->Picture().toImage().sizeInBytes();
-    }
-    EXPECT_LE(bytes, MaxFrameBytes);
+    EXPECT_LE(Kosten(*imgAnimGif), MaxFrameBytes);
     EXPECT_EQ(imgAnimGif->Element(0)->Picture().size(), QSize(1000, 1000));
 
     // The same frames on a small screen load whole.
@@ -58,6 +67,33 @@ TEST_F(AnimGifGeheugen, FramesTogetherStayWithinTheirBudget) {
                             *imgAnimGif));
     EXPECT_TRUE(Berichten().isEmpty());
     EXPECT_EQ(LaatsteFrame, 19);
+}
+
+// A 1 MB file of 50,000 one-pixel frames made as many image controls, each
+// keeping a copy at its own size once it had been shown: the menu grew by
+// megabytes a second. The frames are bounded in number, and what they cost on
+// screen counts against the budget, at any layout scale.
+TEST_F(AnimGifGeheugen, ManyTinyFramesStayWithinTheBudget) {
+    const struct {
+        double factor;
+        int frames;
+    } gevallen[] = {
+        {1.0, 3000}, // bounded by the number of frames
+        {1.73, 600}, // fewer frames, but their copies at 242 x 161 exceed the budget
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.factor);
+        dialogen->berichten.clear();
+        Twips::ZetFactor(g.factor);
+        element0->setGeometry(Twips::rect(9480, 6600, 2100, 1395));
+        LaatsteFrame = 77;
+        EXPECT_FALSE(
+            LaadAnimGif(Schrijf("korrels.gif", BouwGif(SchermGif(1, 1, g.frames))), *imgAnimGif));
+        EXPECT_EQ(Berichten(), QStringList{"Error No. 7 when reading file"});
+        EXPECT_EQ(LaatsteFrame, 77);
+        EXPECT_LE(imgAnimGif->Count(), MaxFrames);
+        EXPECT_LE(Kosten(*imgAnimGif), MaxFrameBytes);
+    }
 }
 
 } // namespace

@@ -33,14 +33,10 @@ TEST_F(AnimGif, EachFrameGetsItsOwnElementTimeOffsetAndPixels) {
     EXPECT_TRUE(Berichten().isEmpty());
     EXPECT_EQ(LaatsteFrame, 2);
     ASSERT_EQ(imgAnimGif->Count(), 3);
-    const QPoint nul = element0->pos();
-    // Frame 2 lies at (5, 3) and frame 3 at (2, 1) pixels of the picture.
-    const QPoint verschuiving[] = {{0, 0}, {5, 3}, {2, 1}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         Plaatje* e = imgAnimGif->Element(i);
         EXPECT_EQ(e->Tag, (i + 1) * 100);
-        EXPECT_EQ(e->pos(), nul + verschuiving[i]);
         EXPECT_EQ(e->size(), element0->size());
         EXPECT_TRUE(e->hasScaledContents());
         EXPECT_EQ(e->parentWidget(), menu.get());
@@ -50,16 +46,47 @@ TEST_F(AnimGif, EachFrameGetsItsOwnElementTimeOffsetAndPixels) {
     }
 }
 
-TEST_F(AnimGif, OffsetsStayPicturePixelsAtAnyLayoutScale) {
-    // The offset goes to twips and back through the screen's factors, so it
-    // lands on the same pixel whatever the layout's scale.
-    const QString pad = Schrijf("twee.gif", BouwGif(VoorbeeldGif({10, 20})));
-    for (double factor : {1.0, 1.5, 2.0}) {
-        SCOPED_TRACE(factor);
-        Twips::ZetFactor(factor);
-        ASSERT_TRUE(LaadAnimGif(pad, *imgAnimGif));
-        EXPECT_EQ(imgAnimGif->Element(1)->pos(), element0->pos() + QPoint(5, 3));
+// A stretched element draws its frame at the element's size and moves it by
+// the frame's offset at the same ratio, so the frames stand still against each
+// other. Here, as in the delivered animation, 21 x 14 frames at small offsets
+// shrink into the 140 x 93 control, or grow on a larger layout.
+TEST_F(AnimGif, OffsetsScaleLikeThePictures) {
+    GifBeschrijving gif = VoorbeeldGif({10, 10, 10});
+    gif.breedte = 25;
+    gif.hoogte = 18;
+    const QPoint verschuiving[] = {{0, 0}, {4, 3}, {2, 0}};
+    for (int i = 0; i < 3; ++i) {
+        gif.frames[i] = GifFrame{
+            verschuiving[i].x(), verschuiving[i].y(), 21, 14, 10, std::vector<int>(21 * 14, i + 1)};
     }
+    const QString pad = Schrijf("kogels.gif", BouwGif(gif));
+    const struct {
+        double factor;
+        QSize element;
+        QPoint tweede;
+        QPoint derde;
+    } gevallen[] = {
+        {1.0, {140, 93}, {27, 20}, {13, 0}},
+        {1.73, {242, 161}, {46, 35}, {23, 0}},
+        {2.0, {280, 186}, {53, 40}, {27, 0}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.factor);
+        Twips::ZetFactor(g.factor);
+        element0->setGeometry(Twips::rect(9480, 6600, 2100, 1395));
+        ASSERT_EQ(element0->size(), g.element);
+        ASSERT_TRUE(LaadAnimGif(pad, *imgAnimGif));
+        EXPECT_EQ(imgAnimGif->Element(1)->pos() - element0->pos(), g.tweede);
+        EXPECT_EQ(imgAnimGif->Element(2)->pos() - element0->pos(), g.derde);
+    }
+}
+
+// An element that shows its picture unstretched moves by the offset itself.
+TEST_F(AnimGif, AnUnstretchedElementMovesByThePicturesPixels) {
+    element0->setScaledContents(false);
+    ASSERT_TRUE(LaadAnimGif(Schrijf("drie.gif", BouwGif(VoorbeeldGif({10, 20, 30}))), *imgAnimGif));
+    EXPECT_EQ(imgAnimGif->Element(1)->pos(), element0->pos() + QPoint(5, 3));
+    EXPECT_EQ(imgAnimGif->Element(2)->pos(), element0->pos() + QPoint(2, 1));
 }
 
 TEST_F(AnimGif, FirstFramesOwnOffsetIsIgnored) {

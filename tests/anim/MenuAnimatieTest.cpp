@@ -148,15 +148,21 @@ TEST(KogelsGif, TheDeliveredAnimationSplitsIntoAllItsFrames) {
     }
     const QByteArray inhoud = f.readAll();
     ScriptDialogen& dialogen = ZetScriptDialogen();
-    QWidget menu;
-    BeeldReeks frames(
-        new Plaatje(&menu, "imgAnimGif(0)", Twips::rect(9480, 6600, 2100, 1395), true));
-    EXPECT_TRUE(LaadAnimGif(f.fileName(), frames));
-    EXPECT_TRUE(dialogen.berichten.empty());
-    EXPECT_EQ(frames.Count(), inhoud.count(QByteArray("\x00\x21\xF9", 3)));
-    for (int i = 0; i < frames.Count(); ++i) {
-        EXPECT_FALSE(frames.Element(i)->Picture().isNull()) << i;
+    // Also on a 3840 x 2160 screen, where every frame's copy on screen is largest.
+    for (double factor : {1.0, 3.6}) {
+        SCOPED_TRACE(factor);
+        Twips::ZetFactor(factor);
+        QWidget menu;
+        BeeldReeks frames(
+            new Plaatje(&menu, "imgAnimGif(0)", Twips::rect(9480, 6600, 2100, 1395), true));
+        EXPECT_TRUE(LaadAnimGif(f.fileName(), frames));
+        EXPECT_TRUE(dialogen.berichten.empty());
+        EXPECT_EQ(frames.Count(), inhoud.count(QByteArray("\x00\x21\xF9", 3)));
+        for (int i = 0; i < frames.Count(); ++i) {
+            EXPECT_FALSE(frames.Element(i)->Picture().isNull()) << i;
+        }
     }
+    Twips::ZetFactor(1.0);
     ZetDialogen(nullptr);
 }
 

@@ -57,6 +57,28 @@ TEST(HelpPlaats, RegelTopEnCentrering) {
     EXPECT_DOUBLE_EQ(CentreerX(557, 800), -121.5);
 }
 
+// Over any run of ticks the text has risen the whole pixels of ticks x factor:
+// the fractions are carried, not lost and not rounded up each tick.
+TEST(HelpPlaats, StijgingDraagtDeBreukOver) {
+    struct Geval {
+        double factor;
+        int tikken;
+        int pixels;
+    };
+    const Geval gevallen[] = {
+        // 1.1 is not exact in binary: ten of it must still come to 11.
+        {1.0, 10, 10}, {1.73, 100, 173}, {1.73, 3, 5}, {2.0, 7, 14}, {0.5, 9, 4}, {1.1, 10, 11},
+    };
+    for (const Geval& g : gevallen) {
+        double rest = 0;
+        int som = 0;
+        for (int t = 0; t < g.tikken; ++t) {
+            som += StijgingPerTik(g.factor, rest);
+        }
+        EXPECT_EQ(som, g.pixels) << g.factor << " x " << g.tikken;
+    }
+}
+
 TEST(HelpPlaats, HerstartAlleenAlsLaatsteZwarteRegelBovenUit) {
     struct Geval {
         Kleur kleur;
@@ -112,6 +134,48 @@ TEST(HelpBestand, HoudtDeEerste3000RegelsVanEenLangerBestand) {
     ASSERT_EQ(regels.size(), MaxRegels);
     EXPECT_EQ(regels.first(), "regel 1");
     EXPECT_EQ(regels.last(), "regel 3000");
+}
+
+// A line keeps its first MaxRegelTekens characters; the cut never leaves half
+// a letter, and the line after a cut one is read as usual.
+TEST(HelpBestand, LangeRegelsWordenIngekort) {
+    const QString e = QString::fromUtf8("\u00e9");
+    const QString lach = QString::fromUtf8("\U0001F600");
+    const auto herhaal = [](const QString& s, int n) { return s.repeated(n); };
+    const struct {
+        const char* naam;
+        QByteArray regel;
+        QString verwacht;
+    } gevallen[] = {
+        {"exactly the bound", QByteArray(MaxRegelTekens, 'x'), QString(MaxRegelTekens, 'x')},
+        {"one over the bound", QByteArray(MaxRegelTekens + 1, 'x'), QString(MaxRegelTekens, 'x')},
+        // The read stops inside an e-acute: without it the line stays UTF-8.
+        {"UTF-8 cut inside a letter", "a" + herhaal(e, 3000).toUtf8(),
+         "a" + herhaal(e, MaxRegelTekens - 1)},
+        {"Windows-1252", QByteArray(5000, '\xE9'), herhaal(e, MaxRegelTekens)},
+        {"four-byte letters within the bytes read", herhaal(lach, 1000).toUtf8(),
+         herhaal(lach, MaxRegelTekens / 2)},
+        // The bound falls between the halves of a surrogate pair.
+        {"half a surrogate pair", "a" + herhaal(lach, 1000).toUtf8(),
+         "a" + herhaal(lach, MaxRegelTekens / 2 - 1)},
+    };
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        for (const QByteArray einde : {QByteArray("\r\n"), QByteArray("\n")}) {
+            Schrijf(map.filePath("Help.txt"), "boven" + einde + g.regel + einde + "onder" + einde);
+            const QStringList regels = LeesHelpBestand(map.filePath("Help.txt"));
+            ASSERT_EQ(regels.size(), 3);
+            EXPECT_EQ(regels[0], "boven");
+            EXPECT_EQ(regels[1].size(), g.verwacht.size());
+            EXPECT_EQ(regels[1], g.verwacht);
+            EXPECT_EQ(regels[2], "onder");
+        }
+        Schrijf(map.filePath("Help.txt"), g.regel);
+        EXPECT_EQ(LeesHelpBestand(map.filePath("Help.txt")), QStringList{g.verwacht})
+            << "the last line, without a line end";
+    }
 }
 
 TEST(HelpVerloop, VanBlauwNaarZwartZonderSprongen) {

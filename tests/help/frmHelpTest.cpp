@@ -231,6 +231,39 @@ TEST_F(HelpScherm, LeestHoogstens3000Regels) {
     EXPECT_GT(TelPixels(h.picEinde->Beeld(), qRgb(255, 255, 255)), 0);
 }
 
+// A help file with a line of 50 MB: the screen keeps a bounded piece of it,
+// measured once, reads on past it, and shows it like any over-wide line.
+TEST_F(HelpScherm, EenReuzeRegelKostNietMeerDanEenGewone) {
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    Schrijf(map.filePath("Data/Help.txt"),
+            "boven\r\n" + QByteArray(50 << 20, 'w') + "\r\nonder\r\n");
+    ZetDataRoot(map.path());
+    frmHelp h;
+    h.Laad();
+    ASSERT_EQ(h.AantalRegels, 3);
+    EXPECT_EQ(h.HelpRegels[0], "boven");
+    EXPECT_EQ(h.HelpRegels[1], QString(Help::MaxRegelTekens, 'w'));
+    EXPECT_EQ(h.HelpRegels[2], "onder");
+    ASSERT_EQ(h.RegelBreedtes.size(), 3);
+    EXPECT_GT(h.RegelBreedtes[1], 2.0 * h.picBuffer.width());
+
+    // Centred and clipped at both sides, white low on the surface.
+    const int top = 250;
+    h.Verschuiving = top - 2 * Pitch;
+    Tik(h, 1);
+    const QImage& beeld = h.picEinde->Beeld();
+    const QRgb wit = qRgb(255, 255, 255);
+    EXPECT_GT(TelPixels(beeld, wit, top, top + Pitch), beeld.width());
+    bool links = false, rechts = false;
+    for (int rij = top; rij < top + Pitch; ++rij) {
+        links = links || beeld.pixel(1, rij) == wit || beeld.pixel(2, rij) == wit;
+        rechts = rechts || beeld.pixel(beeld.width() - 2, rij) == wit ||
+                 beeld.pixel(beeld.width() - 3, rij) == wit;
+    }
+    EXPECT_TRUE(links && rechts);
+}
+
 // A frame on the screen: the blue-to-black gradient with a white line near the
 // bottom, centred, and nothing else.
 TEST_F(HelpScherm, FrameToontVerloopEnWitteTekstOnderaan) {
@@ -281,13 +314,28 @@ TEST_F(HelpScherm, SchaaltMetDeLayout) {
     const QImage& beeld = h.picEinde->Beeld();
     EXPECT_GT(TelPixels(beeld, qRgb(163, 163, 255), 300, 300 + 2 * Pitch), 20);
     EXPECT_EQ(TelPixels(beeld, qRgb(255, 255, 255)), 0);
+}
 
-    h.Laad();
-    const int doorloop = h.picBuffer.height() + 2 * Pitch * 3 + 52;
-    Tik(h, doorloop - 1);
-    EXPECT_TRUE(h.cmdEinde->isHidden());
-    Tik(h, 1);
-    EXPECT_FALSE(h.cmdEinde->isHidden());
+// The text rises one base pixel a tick, the fraction carried over, so the
+// first pass takes as long on a big screen as on 800 x 600. The surface's
+// height rounds to whole pixels, which may cost one tick either way.
+TEST_F(HelpScherm, EenDoorloopDuurtOpElkSchermEvenLang) {
+    const auto tikkenTotSluiten = [](double factor) {
+        Twips::ZetFactor(factor);
+        frmHelp h;
+        h.Laad();
+        int tikken = 0;
+        while (h.cmdEinde->isHidden() && tikken < 10000) {
+            h.tmrVeld_Timer();
+            ++tikken;
+        }
+        return tikken;
+    };
+    const int basis = tikkenTotSluiten(1.0);
+    for (double factor : {0.75, 1.5, 1.73, 2.0, 2.4, 3.6}) {
+        SCOPED_TRACE(factor);
+        EXPECT_NEAR(tikkenTotSluiten(factor), basis, 1);
+    }
 }
 
 TEST_F(HelpScherm, SluitAlleHelpSchermenSluitElkOpenScherm) {

@@ -120,12 +120,10 @@ TEST_F(Menu, MusicOnOffAndATuneChosenOnAnExerciseScreen) {
     EXPECT_LT(wb->optMuziek[6]->y(), wb->optMuziek[5]->y());
     EXPECT_GT(menu->werkbalk->optMuziek[6]->y(), menu->werkbalk->optMuziek[5]->y());
     wb->imgMuziek2->Click();
-    EXPECT_FALSE(wb->imgMuziek2->isEnabled());
     wb->optMuziek[6]->click();
     EXPECT_EQ(host->txtMuziek->text(), "6");
     wb->cmdMuziekKeuze->click();
     EXPECT_FALSE(wb->fraMuziek->isVisible());
-    EXPECT_TRUE(wb->imgMuziek2->isEnabled());
     EXPECT_EQ(audio.toestand, Audio::Speelt);
     EXPECT_TRUE(audio.handelingen.contains("bestand " + data.Pad("Geluid", "singingrain.mid")));
 
@@ -138,16 +136,27 @@ TEST_F(Menu, MusicOnOffAndATuneChosenOnAnExerciseScreen) {
     EXPECT_TRUE(audio.handelingen.contains("bestand " + data.Pad("Geluid", "singingrain.mid")));
 }
 
+// While its frame is open the choice icon ignores clicks, and keeps its own
+// picture rather than turning grey; after "O.K." it reacts again.
 TEST_F(Menu, MusicChoiceIconIsIgnoredWhileItsFrameIsOpen) {
     Werkbalk* wb = menu->werkbalk;
-    wb->imgMuziek2->Click();
-    wb->fraMuziek->hide(); // as if something hid it: a click on the disabled icon must not reopen it
+    const QImage icoon = wb->imgMuziek2->grab().toImage();
+    QTest::mouseClick(wb->imgMuziek2, Qt::LeftButton);
+    ASSERT_TRUE(wb->fraMuziek->isVisible());
+    EXPECT_EQ(wb->imgMuziek2->grab().toImage(), icoon);
+    wb->fraMuziek->hide(); // as if something hid it: a click on the icon must not reopen it
     QTest::mouseClick(wb->imgMuziek2, Qt::LeftButton);
     EXPECT_FALSE(wb->fraMuziek->isVisible());
     // The on/off icon still works.
     audio.toestand = Audio::Gestopt;
     QTest::mouseClick(wb->imgMuziek, Qt::LeftButton);
     EXPECT_EQ(audio.toestand, Audio::Speelt);
+
+    wb->fraMuziek->show();
+    wb->cmdMuziekKeuze->click();
+    EXPECT_FALSE(wb->fraMuziek->isVisible());
+    QTest::mouseClick(wb->imgMuziek2, Qt::LeftButton);
+    EXPECT_TRUE(wb->fraMuziek->isVisible());
 }
 
 TEST_F(Menu, SettingsChangeTheSeriesAndSluitenRestartsIt) {

@@ -36,7 +36,8 @@ Werkbalk::Werkbalk(QWidget* scherm, Soort soort) : QObject(scherm) {
         imgInfo = maakIcoon(scherm, "imgInfo", "info.png", 360, "Over MOLVEX");
         connect(imgInfo, &Plaatje::Click, this, &Werkbalk::InfoGevraagd);
     }
-    imgMuziek = maakIcoon(scherm, "imgMuziek", "muziek.png", menu ? 1080 : 240, "MUZIEK : aan / uit");
+    imgMuziek =
+        maakIcoon(scherm, "imgMuziek", "muziek.png", menu ? 1080 : 240, "MUZIEK : aan / uit");
     imgMuziek2 = maakIcoon(scherm, "imgMuziek2", "muziek2.png", menu ? 1800 : 960,
                            "ACHTERGRONDMUZIEK : maak je keuze");
     if (!menu) {
@@ -57,9 +58,10 @@ Werkbalk::Werkbalk(QWidget* scherm, Soort soort) : QObject(scherm) {
     }
 }
 
-Plaatje* Werkbalk::maakIcoon(QWidget* scherm, const QString& naam, const QString& beeld,
-                             int links, const QString& tip) {
-    auto* icoon = new Plaatje(scherm, naam, Twips::rect(links, IcoonBoven, IcoonMaat, IcoonMaat), true);
+Plaatje* Werkbalk::maakIcoon(QWidget* scherm, const QString& naam, const QString& beeld, int links,
+                             const QString& tip) {
+    auto* icoon =
+        new Plaatje(scherm, naam, Twips::rect(links, IcoonBoven, IcoonMaat, IcoonMaat), true);
     icoon->ZetPicture(Bron(beeld));
     icoon->setToolTip(tip);
     icoon->setCursor(Qt::PointingHandCursor);
@@ -68,20 +70,22 @@ Plaatje* Werkbalk::maakIcoon(QWidget* scherm, const QString& naam, const QString
 
 void Werkbalk::maakMuziekKader(QWidget* scherm, Soort soort) {
     const bool menu = soort == Soort::Menu;
-    fraMuziek = MaakKader(scherm, "fraMuziek", " Kies de muziek :",
-                          Twips::rect(menu ? 240 : 120, 3840, 2295, 3495),
+    fraMuziek = MaakKader(scherm, "fraMuziek",
+                          " Kies de muziek :", Twips::rect(menu ? 240 : 120, 3840, 2295, 3495),
                           Twips::letter("Arial", 12, true), QColor(0x00, 0x00, 0x80), LichtGeel);
     const QFont letter = Twips::letter("Arial", 12);
     for (int i = 0; i < 7; ++i) {
         const MuziekOptie& o = MuziekOpties[i];
-        auto* opt = MaakOptie(fraMuziek, ArrayNaam("optMuziek", i), o.caption,
-                              Twips::rect(120, menu ? o.bovenMenu : o.bovenOefening, o.breedte, 345),
-                              letter, Qt::black, LichtGeel);
+        auto* opt =
+            MaakOptie(fraMuziek, ArrayNaam("optMuziek", i), o.caption,
+                      Twips::rect(120, menu ? o.bovenMenu : o.bovenOefening, o.breedte, 345),
+                      letter, Qt::black, LichtGeel);
         opt->setProperty("Tag", QString::fromLatin1(o.tag));
         connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
         optMuziek[i] = opt;
     }
-    cmdMuziekKeuze = MaakKnop(fraMuziek, "cmdMuziekKeuze", "O.K.", Twips::rect(720, 3000, 855, 375), letter);
+    cmdMuziekKeuze =
+        MaakKnop(fraMuziek, "cmdMuziekKeuze", "O.K.", Twips::rect(720, 3000, 855, 375), letter);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &Werkbalk::cmdMuziekKeuze_Click);
     fraMuziek->hide();
 }
@@ -94,21 +98,25 @@ void Werkbalk::maakInstellingen(QWidget* scherm) {
 
     fraInstellen2 = MaakKader(scherm, "fraInstellen2", "hoeveel oefeningen ? ",
                               Twips::rect(720, 5880, 3135, 1455), kaderLetter, blauw, LichtGeel);
-    opt1 = MaakOptie(fraInstellen2, "opt1", "10", Twips::rect(120, 360, 735, 390), optieLetter, rood, LichtGeel);
-    opt2 = MaakOptie(fraInstellen2, "opt2", "20", Twips::rect(1080, 360, 735, 390), optieLetter, rood, LichtGeel);
-    opt3 = MaakOptie(fraInstellen2, "opt3", "30", Twips::rect(2040, 360, 735, 390), optieLetter, rood, LichtGeel);
+    opt1 = MaakOptie(fraInstellen2, "opt1", "10", Twips::rect(120, 360, 735, 390), optieLetter,
+                     rood, LichtGeel);
+    opt2 = MaakOptie(fraInstellen2, "opt2", "20", Twips::rect(1080, 360, 735, 390), optieLetter,
+                     rood, LichtGeel);
+    opt3 = MaakOptie(fraInstellen2, "opt3", "30", Twips::rect(2040, 360, 735, 390), optieLetter,
+                     rood, LichtGeel);
     opt1->setChecked(true);
     connect(opt1, &QRadioButton::clicked, this, [this] { emit AantalGekozen(10); });
     connect(opt2, &QRadioButton::clicked, this, [this] { emit AantalGekozen(20); });
     connect(opt3, &QRadioButton::clicked, this, [this] { emit AantalGekozen(30); });
-    cmdInstellen = MaakKnop(fraInstellen2, "cmdInstellen", "Sluiten", Twips::rect(1080, 840, 1095, 495),
-                            Twips::letter("Arial", 15.75), QColor(0x00, 0xFF, 0x00));
+    cmdInstellen =
+        MaakKnop(fraInstellen2, "cmdInstellen", "Sluiten", Twips::rect(1080, 840, 1095, 495),
+                 Twips::letter("Arial", 15.75), QColor(0x00, 0xFF, 0x00));
     connect(cmdInstellen, &QPushButton::clicked, this, &Werkbalk::cmdInstellen_Click);
 
-    fraInstellen3 = MaakKader(scherm, "fraInstellen3", "geluiden ?", Twips::rect(720, 5040, 3135, 855),
-                              kaderLetter, blauw, LichtGeel);
-    chkGeluid = MaakVinkje(fraInstellen3, "chkGeluid", "aan / uit", Twips::rect(240, 480, 2535, 255),
-                           optieLetter, rood, LichtGeel);
+    fraInstellen3 = MaakKader(scherm, "fraInstellen3", "geluiden ?",
+                              Twips::rect(720, 5040, 3135, 855), kaderLetter, blauw, LichtGeel);
+    chkGeluid = MaakVinkje(fraInstellen3, "chkGeluid", "aan / uit",
+                           Twips::rect(240, 480, 2535, 255), optieLetter, rood, LichtGeel);
     chkGeluid->setChecked(true);
     fraInstellen2->hide();
     fraInstellen3->hide();
@@ -116,8 +124,8 @@ void Werkbalk::maakInstellingen(QWidget* scherm) {
 
 void Werkbalk::BovenOp() {
     for (QWidget* w : std::initializer_list<QWidget*>{shp1, imgInfo, imgMuziek, imgMuziek2, imgHelp,
-                                                     imgInstellen, imgSluiten, fraInstellen3,
-                                                     fraInstellen2, fraMuziek}) {
+                                                      imgInstellen, imgSluiten, fraInstellen3,
+                                                      fraInstellen2, fraMuziek}) {
         if (w) {
             w->raise();
         }
@@ -146,13 +154,24 @@ void Werkbalk::optMuziek_Click(int index) {
 
 void Werkbalk::cmdMuziekKeuze_Click() {
     fraMuziek->hide();
-    imgMuziek2->setEnabled(true);
+    zetKeuzeOpen(false);
     SpeelKeuze();
 }
 
 void Werkbalk::imgMuziek2_Click() {
-    imgMuziek2->setEnabled(false);
+    if (keuzeOpen_) {
+        return;
+    }
+    zetKeuzeOpen(true);
     fraMuziek->show();
+}
+
+// While the music frame is open the choice icon ignores clicks. It is not
+// disabled: a disabled picture is drawn grey, and the child would see the
+// icon fade for no reason. The pointer shows that it does not react.
+void Werkbalk::zetKeuzeOpen(bool open) {
+    keuzeOpen_ = open;
+    imgMuziek2->setCursor(open ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
 void Werkbalk::imgInstellen_Click() {

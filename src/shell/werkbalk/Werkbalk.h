@@ -59,4 +59,7 @@ private:
     void imgMuziek2_Click();
     void imgInstellen_Click();
     void cmdInstellen_Click();
+    void zetKeuzeOpen(bool open);
+
+    bool keuzeOpen_ = false;
 };
