@@ -1,4 +1,5 @@
 #include "ScoreBestand.h"
+#include "Bestanden.h"
 #include "Tabellen.h"
 
 #include <QDir>
@@ -22,18 +23,6 @@ template <std::size_t N> QByteArray Bytes(const char (&s)[N]) {
 
 const QByteArray LegeRecords(int n) {
     return QByteArray("\"\",0,0\r\n").repeated(n);
-}
-
-QByteArray Lees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Schrijf(const QString& pad, const QByteArray& inhoud) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
 }
 
 TEST(ScoreRecord, HetVoorbeeldIsZestienTekensEnDanCrLf) {

@@ -1,4 +1,5 @@
 #include "ScoreOpslag.h"
+#include "Bestanden.h"
 #include "ScoreBestand.h"
 #include "Tabellen.h"
 
@@ -16,18 +17,6 @@
 // The read-rank-write step after every marked page, in this process and in
 // copies of it running at the same moment.
 namespace {
-
-QByteArray Lees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Schrijf(const QString& pad, const QByteArray& inhoud) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
 
 // Ten children P1..P10 with the scores 100, 90, ..., 10.
 ScoreTabel TienKinderen() {

@@ -1,3 +1,4 @@
+#include "Bestanden.h"
 #include "ScoreBestand.h"
 #include "Tabellen.h"
 
@@ -17,18 +18,6 @@
 // moment, and one run by an ordinary user where the score file or its folder
 // does not let it read or write.
 namespace {
-
-QByteArray Lees(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Schrijf(const QString& pad, const QByteArray& inhoud) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
 
 // The settings file of a school naming the shared score file.
 void Instelling(const QString& configMap, const QString& bestand) {
