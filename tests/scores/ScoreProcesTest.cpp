@@ -1,4 +1,5 @@
 #include "Bestanden.h"
+#include "Omgeving.h"
 #include "ScoreBestand.h"
 #include "Tabellen.h"
 
@@ -22,16 +23,6 @@ namespace {
 // The settings file of a school naming the shared score file.
 void Instelling(const QString& configMap, const QString& bestand) {
     Schrijf(configMap + "/klopsel/klopsel.conf", "[Scores]\nBestand=" + bestand.toUtf8() + "\n");
-}
-
-// An environment without the machine's own settings and data folders.
-QProcessEnvironment Omgeving(const QString& thuis) {
-    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-    omgeving.insert("HOME", thuis);
-    omgeving.insert("XDG_CONFIG_HOME", thuis + "/.config");
-    omgeving.insert("XDG_CONFIG_DIRS", thuis + "/etc-xdg");
-    omgeving.remove("XDG_DATA_HOME");
-    return omgeving;
 }
 
 struct Gelijktijdig {

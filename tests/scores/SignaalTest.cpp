@@ -1,3 +1,4 @@
+#include "Omgeving.h"
 #include "ScoreBestand.h"
 
 #include <QDir>
@@ -42,17 +43,6 @@ bool WachtOp(const std::function<bool()>& klaar, int ms) {
         QThread::msleep(20);
     }
     return true;
-}
-
-QProcessEnvironment Omgeving(const QString& thuis) {
-    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-    omgeving.insert("QT_QPA_PLATFORM", "offscreen");
-    omgeving.insert("SDL_AUDIODRIVER", "dummy");
-    omgeving.insert("HOME", thuis);
-    omgeving.insert("XDG_CONFIG_HOME", thuis + "/.config");
-    omgeving.insert("XDG_CONFIG_DIRS", thuis + "/etc-xdg");
-    omgeving.remove("XDG_DATA_HOME");
-    return omgeving;
 }
 
 struct Moment {
