@@ -9,11 +9,7 @@ namespace {
 
 // Rows with the scores 100, 90, ..., 10, named after their row.
 ScoreTabel Vol() {
-    ScoreTabel t;
-    for (int i = 0; i < 10; ++i) {
-        t[i] = ScoreRij{QString("rij%1").arg(i + 1), 100.0 - 10 * i, 1};
-    }
-    return t;
+    return TienRijen("rij");
 }
 
 struct Geval {

@@ -20,11 +20,7 @@ namespace {
 
 // Ten children P1..P10 with the scores 100, 90, ..., 10.
 ScoreTabel TienKinderen() {
-    ScoreTabel t;
-    for (int i = 0; i < 10; ++i) {
-        t[i] = ScoreRij{QString("P%1").arg(i + 1), 100.0 - 10 * i, 1};
-    }
-    return t;
+    return TienRijen("P");
 }
 
 // What the step printed on standard error, line by line.
