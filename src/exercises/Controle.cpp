@@ -25,7 +25,8 @@ Uitslag ControleerSplitsing(const ControlePagina& pagina) {
     return Controleer(
         pagina, 2,
         [](const ControleRij& r) {
-            return r.oplossing[0] + ' ' + r.oplossing[1] + ' ' + r.oplossing[2] + ' ' + r.oplossing[3];
+            return r.oplossing[0] + ' ' + r.oplossing[1] + ' ' + r.oplossing[2] + ' ' +
+                   r.oplossing[3];
         },
         [](const ControleRij& r) { return r.antwoord == r.oplossing; });
 }
@@ -34,7 +35,8 @@ Uitslag ControleerAantal(const ControlePagina& pagina) {
     return Controleer(
         pagina, 1,
         [](const ControleRij& r) {
-            return r.woord + QStringLiteral("  =  ") + r.oplossing[0] + QStringLiteral("   klankgroep(en)");
+            return r.woord + QStringLiteral("  =  ") + r.oplossing[0] +
+                   QStringLiteral("   klankgroep(en)");
         },
         [](const ControleRij& r) { return r.antwoord[0] == r.oplossing[0]; });
 }

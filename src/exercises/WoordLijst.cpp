@@ -6,7 +6,9 @@
 
 #include <QFile>
 
-QStringList SnijRegel(const QString& regel) { return regel.split(QLatin1Char('|')); }
+QStringList SnijRegel(const QString& regel) {
+    return regel.split(QLatin1Char('|'));
+}
 
 namespace {
 // The file is scanned for line ends a block at a time: reading it line by line
@@ -56,6 +58,10 @@ GelezenRegel LeesWoordRegel(const QString& pad, int n) {
     return {LeesFout::Geen, SnijRegel(DecodeerRegel(regel))};
 }
 
-QString WoordPad() { return DataPad("Data", "klopsel.txt"); }
+QString WoordPad() {
+    return DataPad("Data", "klopsel.txt");
+}
 
-int TrekRegelnummer() { return Willekeur::Trek(AantalWoorden); }
+int TrekRegelnummer() {
+    return Willekeur::Trek(AantalWoorden);
+}

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Besturing.h"
-#include "ScoreTabel.h"
 #include "Scherm.h"
+#include "ScoreTabel.h"
 #include "Werkbalk.h"
 
 #include <QTimer>

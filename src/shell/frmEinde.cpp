@@ -21,10 +21,11 @@ std::function<void()> frmEinde::ProgrammaEinde = [] {
     QCoreApplication::exit(0);
 };
 
-const QString frmEinde::Afscheid =
-    QStringLiteral("Vond je het de moeite waard ?") + QString(18, ' ') + QStringLiteral("Fijn zo !") +
-    QString(16, ' ') + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, ' ') +
-    QStringLiteral("tot een volgende keer !");
+const QString frmEinde::Afscheid = QStringLiteral("Vond je het de moeite waard ?") +
+                                   QString(18, ' ') + QStringLiteral("Fijn zo !") +
+                                   QString(16, ' ') +
+                                   QStringLiteral("Bedankt voor je moeite en ...") +
+                                   QString(10, ' ') + QStringLiteral("tot een volgende keer !");
 
 namespace {
 const QColor Blauw(0x00, 0x00, 0xC0);
@@ -133,4 +134,6 @@ void frmEinde::Laad() {
     imgEinde->ZetPicture(QPixmap(DataPad("Beeld", "trommelaar.gif")));
 }
 
-void frmEinde::Timer1_Timer() { ProgrammaEinde(); }
+void frmEinde::Timer1_Timer() {
+    ProgrammaEinde();
+}

@@ -17,7 +17,9 @@ namespace {
 const QColor Blauw(0x00, 0x00, 0xFF);
 
 // The addresses size themselves to their text, so a long one is never cut off.
-LabelStijl Link(bool autoSize = false) { return {Twips::letter("Arial", 12, true), Blauw, autoSize}; }
+LabelStijl Link(bool autoSize = false) {
+    return {Twips::letter("Arial", 12, true), Blauw, autoSize};
+}
 
 QString Overeenkomst() {
     QFile f(QStringLiteral(":/overeenkomst.txt"));
@@ -33,7 +35,8 @@ frmGebruik::frmGebruik()
     new Label(this, "lblEmail", "E-mail : ", Twips::rect(3840, 240, 1095, 375), Link());
     lblMail = new Label(this, "lblMail", MakerEmail, Twips::rect(5760, 240, 3255, 375), Link(true));
     new Label(this, "lblWebsite", "Website : ", Twips::rect(3840, 1680, 1455, 375), Link());
-    lblURL = new Label(this, "lblURL", MakerWebsite, Twips::rect(5760, 1680, 2655, 375), Link(true));
+    lblURL =
+        new Label(this, "lblURL", MakerWebsite, Twips::rect(5760, 1680, 2655, 375), Link(true));
     new Label(this, "lblGebruik", "GEBRUIKSOVEREENKOMST", Twips::rect(360, 2760, 4455, 495),
               {Twips::letter("Arial", 14.25, true, true), QColor(0xFF, 0x00, 0x00), false});
 
@@ -88,6 +91,10 @@ void frmGebruik::lblMail_Click() {
     OpenAdres(adres);
 }
 
-void frmGebruik::lblURL_Click() { OpenAdres(QUrl(MakerWebsite + QStringLiteral("/"))); }
+void frmGebruik::lblURL_Click() {
+    OpenAdres(QUrl(MakerWebsite + QStringLiteral("/")));
+}
 
-void frmGebruik::SluitVerzoek() { cmdSluit_Click(); }
+void frmGebruik::SluitVerzoek() {
+    cmdSluit_Click();
+}

@@ -16,7 +16,11 @@ const QColor Rood(0xFF, 0x00, 0x00);
 
 LabelStijl Stijl(double punten, QColor kleur, bool autoSize, Qt::Alignment uitlijning, bool omloop,
                  bool transparant) {
-    return {Twips::letter("Arial", punten, true), kleur, autoSize, uitlijning | Qt::AlignTop, omloop,
+    return {Twips::letter("Arial", punten, true),
+            kleur,
+            autoSize,
+            uitlijning | Qt::AlignTop,
+            omloop,
             transparant ? std::nullopt : std::optional<QColor>(Grijs)};
 }
 } // namespace
@@ -44,11 +48,13 @@ frmIntro::frmIntro() : Scherm("frmIntro", QString(), Vorm::Gecentreerd) {
               Stijl(12, Blauw, true, midden, false, true));
     new Label(kader, "lblIntro2", "DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).",
               Twips::rect(600, 2760, 5055, 495), Stijl(9.75, Blauw, false, midden, true, false));
-    new Label(kader, "lblIntro3",
-              "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MOLVEX\" VOOR MEER UITLEG.",
-              Twips::rect(600, 3480, 5055, 615), Stijl(9.75, Blauw, false, midden, true, false));
+    new Label(
+        kader, "lblIntro3",
+        "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MOLVEX\" VOOR MEER UITLEG.",
+        Twips::rect(600, 3480, 5055, 615), Stijl(9.75, Blauw, false, midden, true, false));
     new Label(kader, "lblVunk", "Met dank aan : All Internet Community - ...",
-              Twips::rect(1080, 4200, 4215, 375), Stijl(9.75, Rood, false, Qt::AlignLeft, false, false));
+              Twips::rect(1080, 4200, 4215, 375),
+              Stijl(9.75, Rood, false, Qt::AlignLeft, false, false));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -83,10 +89,11 @@ void frmIntro::Timer1_Timer() {
     menu->Laad();
     menu->Toon();
 
-    SpelerNaam = dialogen().Invoer(QStringLiteral("JE NAAM IS ..."),
-                                   QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"
-                                                  "\r\n\r\nGebruik in dit scherm even de knop 'HELP'"
-                                                  "\r\nvoor iets meer uitleg bij dit programma."));
+    SpelerNaam =
+        dialogen().Invoer(QStringLiteral("JE NAAM IS ..."),
+                          QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"
+                                         "\r\n\r\nGebruik in dit scherm even de knop 'HELP'"
+                                         "\r\nvoor iets meer uitleg bij dit programma."));
     if (SpelerNaam == QString()) {
         SpelerNaam = QStringLiteral("vriendje");
     }

@@ -137,8 +137,12 @@ void frmMenu::openOefening(frmKlopsel* scherm) {
     hide();
 }
 
-void frmMenu::cmdOefening1_Click() { openOefening(new frmKlopsel1()); }
-void frmMenu::cmdOefening2_Click() { openOefening(new frmKlopsel2()); }
+void frmMenu::cmdOefening1_Click() {
+    openOefening(new frmKlopsel1());
+}
+void frmMenu::cmdOefening2_Click() {
+    openOefening(new frmKlopsel2());
+}
 
 void frmMenu::imgInfo_Click() {
     auto* info = new frmGebruik();
@@ -155,4 +159,6 @@ void frmMenu::imgSluiten_Click() {
     Ontlaad();
 }
 
-void frmMenu::SluitVerzoek() { imgSluiten_Click(); }
+void frmMenu::SluitVerzoek() {
+    imgSluiten_Click();
+}

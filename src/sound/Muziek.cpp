@@ -8,7 +8,9 @@
 namespace {
 QPointer<frmMuziek> g_host;
 
-QString TunePad(int nummer) { return DataPad("Geluid", TuneBestand(nummer)); }
+QString TunePad(int nummer) {
+    return DataPad("Geluid", TuneBestand(nummer));
+}
 } // namespace
 
 frmMuziek::frmMuziek() {
@@ -32,12 +34,14 @@ void frmMuziek::Laad() {
     MuziekAanUit();
 }
 
-frmMuziek* MuziekHost() { return g_host; }
+frmMuziek* MuziekHost() {
+    return g_host;
+}
 
 QString TuneBestand(int nummer) {
-    static const char* const bestanden[] = {"wilucome.mid",    "ballet.mid",   "highreel.mid",
-                                            "furelise2.mid",   "duits.mid",    "singingrain.mid",
-                                            "pipeswed.mid",    "cooleys.mid"};
+    static const char* const bestanden[] = {"wilucome.mid",  "ballet.mid", "highreel.mid",
+                                            "furelise2.mid", "duits.mid",  "singingrain.mid",
+                                            "pipeswed.mid",  "cooleys.mid"};
     if (nummer < 1 || nummer > 8) {
         return {};
     }

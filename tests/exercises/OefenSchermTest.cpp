@@ -22,8 +22,8 @@ protected:
         data.Schrijf("Geluid", "goed.wav", MaakWav(50));
         data.Schrijf("Geluid", "fout.wav", MaakWav(60, 220));
         data.Plaatje("Beeld", "trommelaar.gif");
-        for (const char* foto : {"bergmeer.jpg", "bos.jpg", "eiland.jpg", "herfst.jpg", "kasteel.jpg",
-                                 "weg.jpg", "winter.jpg", "woestijn.jpg"}) {
+        for (const char* foto : {"bergmeer.jpg", "bos.jpg", "eiland.jpg", "herfst.jpg",
+                                 "kasteel.jpg", "weg.jpg", "winter.jpg", "woestijn.jpg"}) {
             data.Plaatje("Beeld", foto);
         }
         TrekRegelsVanaf(1);
@@ -110,8 +110,9 @@ TEST_F(OefenScherm, SeriesGoesOnBelowItsLengthAndEndsWithMessageAndPhoto) {
     EXPECT_FALSE(s->img01->Picture().isNull());
     EXPECT_GE(s->FotoNr, 1);
     EXPECT_LE(s->FotoNr, 8);
-    for (QWidget* w : {static_cast<QWidget*>(s->lblVraag1), static_cast<QWidget*>(s->lblWoord[4]),
-                       static_cast<QWidget*>(s->txtAntwoord[9][3]), static_cast<QWidget*>(s->lblScore)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(s->lblVraag1), static_cast<QWidget*>(s->lblWoord[4]),
+          static_cast<QWidget*>(s->txtAntwoord[9][3]), static_cast<QWidget*>(s->lblScore)}) {
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     }
 }
@@ -203,7 +204,8 @@ TEST_F(OefenScherm, AWordListThatCannotFillARowSendsTheChildBack) {
         }
         s->Laad();
         ASSERT_EQ(dialogen.berichten.size(), 1u) << g.fragment.toStdString();
-        EXPECT_TRUE(dialogen.berichten[0].tekst.contains(g.fragment)) << dialogen.berichten[0].tekst.toStdString();
+        EXPECT_TRUE(dialogen.berichten[0].tekst.contains(g.fragment))
+            << dialogen.berichten[0].tekst.toStdString();
         EXPECT_TRUE(dialogen.berichten[0].tekst.contains(data.Pad("Data", "klopsel.txt")));
         EXPECT_EQ(dialogen.berichten[0].pictogram, Pictogram::Kritiek);
         EXPECT_TRUE(s->IsOntladen());

@@ -11,11 +11,12 @@ TEST(Twips, FactorFollowsTheAvailableScreen) {
         double factor;
     };
     const std::vector<Geval> gevallen = {
-        {{800, 600}, 1.0},  {{1024, 768}, 1.28}, {{1920, 1040}, 1.73},
-        {{2560, 1400}, 2.33}, {{640, 480}, 0.8},  {{0, 0}, 1.0},
+        {{800, 600}, 1.0},    {{1024, 768}, 1.28}, {{1920, 1040}, 1.73},
+        {{2560, 1400}, 2.33}, {{640, 480}, 0.8},   {{0, 0}, 1.0},
     };
     for (const auto& g : gevallen) {
-        EXPECT_DOUBLE_EQ(Twips::FactorVoor(g.scherm), g.factor) << g.scherm.width() << "x" << g.scherm.height();
+        EXPECT_DOUBLE_EQ(Twips::FactorVoor(g.scherm), g.factor)
+            << g.scherm.width() << "x" << g.scherm.height();
     }
 }
 

@@ -75,7 +75,8 @@ TEST_F(Menu, CaptionsAsTheChildReadsThem) {
         ASSERT_NE(l, nullptr) << naam;
         EXPECT_EQ(l->text(), tekst);
     }
-    EXPECT_EQ(menu->findChild<QWidget*>("imgMuziek2")->toolTip(), "ACHTERGRONDMUZIEK : maak je keuze");
+    EXPECT_EQ(menu->findChild<QWidget*>("imgMuziek2")->toolTip(),
+              "ACHTERGRONDMUZIEK : maak je keuze");
     EXPECT_EQ(menu->findChild<QWidget*>("imgInfo")->toolTip(), "Over MOLVEX");
 }
 
@@ -227,10 +228,11 @@ TEST_F(Menu, ClosingFromTheMenuThanksTheChildAndEndsTheProgram) {
         EXPECT_TRUE(m->IsOntladen());
         EXPECT_EQ(dialogen.berichten.size(), 0u);
         EXPECT_EQ(einde->lblNaam->text(), naam.isEmpty() ? "vriendje" : naam);
-        EXPECT_FALSE(einde->imgEinde->Picture().isNull() && QFile::exists(data.Pad("Beeld", "trommelaar.gif")));
+        EXPECT_FALSE(einde->imgEinde->Picture().isNull() &&
+                     QFile::exists(data.Pad("Beeld", "trommelaar.gif")));
         EXPECT_EQ(einde->findChild<QLabel*>("Label1")->text().split('\n'),
-                  QStringList({"Vond je het de moeite waard ?", "Fijn zo !", "Bedankt voor je moeite en ...",
-                               "tot een volgende keer !"}));
+                  QStringList({"Vond je het de moeite waard ?", "Fijn zo !",
+                               "Bedankt voor je moeite en ...", "tot een volgende keer !"}));
         EXPECT_EQ(frmEinde::Afscheid, "Vond je het de moeite waard ?                  Fijn zo !"
                                       "                Bedankt voor je moeite en ...          "
                                       "tot een volgende keer !");
@@ -272,7 +274,8 @@ TEST_F(Menu, InfoScreenHandsItsAddressesToTheDesktop) {
     QTest::mouseClick(info->lblURL, Qt::LeftButton);
     ASSERT_EQ(adressen.size(), 3u);
     EXPECT_EQ(adressen[0].toString(QUrl::FullyEncoded),
-              "mailto:info@molvex.example?subject=Een%20bedenking,%20een%20vraagje,%20...%20voor%20MOLVEX.");
+              "mailto:info@molvex.example?subject=Een%20bedenking,%20een%20vraagje,%20...%20voor%"
+              "20MOLVEX.");
     EXPECT_EQ(adressen[1].toString(), "https://www.molvex.example/");
     EXPECT_EQ(adressen[2], adressen[1]);
     EXPECT_EQ(info->lblMail->cursor().shape(), Qt::BitmapCursor);
@@ -285,7 +288,8 @@ TEST_F(Menu, InfoScreenHandsItsAddressesToTheDesktop) {
 
     // Alt+A is the button's access key; the button brings the menu back.
     EXPECT_EQ(info->cmdSluit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
-    EXPECT_EQ(info->cmdSluit->text().replace('\n', ' '), "Ik heb de overeenkomst gelezen en ga &akkoord");
+    EXPECT_EQ(info->cmdSluit->text().replace('\n', ' '),
+              "Ik heb de overeenkomst gelezen en ga &akkoord");
     info->cmdSluit->click();
     EXPECT_TRUE(info->IsOntladen());
     EXPECT_TRUE(menu->isVisible());

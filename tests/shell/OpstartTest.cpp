@@ -48,9 +48,9 @@ TEST_F(Opstart, TheNameRules) {
         QString naam;
     };
     const std::vector<Geval> gevallen = {
-        {std::nullopt, "vriendje"},       // Cancel
-        {QString(""), "vriendje"},        // OK on an empty field
-        {QString("   "), "   "},          // spaces stand
+        {std::nullopt, "vriendje"},                                // Cancel
+        {QString(""), "vriendje"},                                 // OK on an empty field
+        {QString("   "), "   "},                                   // spaces stand
         {QString("Anna-Sophie van Dijk"), "Anna-Sophie van Dijk"}, // 20 characters, kept whole
     };
     for (const auto& g : gevallen) {
@@ -94,9 +94,11 @@ TEST_F(Opstart, IntroShowsItsTexts) {
     frmIntro intro;
     EXPECT_EQ(intro.findChild<QLabel*>("Label1")->text(), "Klopsel");
     EXPECT_EQ(intro.findChild<QLabel*>("lblVersion")->text(), "Versie 1.0");
-    EXPECT_EQ(intro.findChild<QLabel*>("lblIntro2")->text(), "DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).");
-    EXPECT_EQ(intro.findChild<QLabel*>("lblIntro3")->text(),
-              "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MOLVEX\" VOOR MEER UITLEG.");
+    EXPECT_EQ(intro.findChild<QLabel*>("lblIntro2")->text(),
+              "DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).");
+    EXPECT_EQ(
+        intro.findChild<QLabel*>("lblIntro3")->text(),
+        "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MOLVEX\" VOOR MEER UITLEG.");
     EXPECT_EQ(intro.size(), QSize(467, 359));
 }
 

@@ -1,7 +1,7 @@
+#include "Geluid.h"
 #include "Audio.h"
 #include "DataMap.h"
 #include "Dubbels.h"
-#include "Geluid.h"
 #include "Muziek.h"
 
 #include <gtest/gtest.h>
@@ -74,14 +74,15 @@ TEST(Muziek, HostStartsTheStartUpTuneAndChoiceFollowsTxtMuziek) {
     EXPECT_EQ(host.windowTitle(), "MUZIEK");
     host.Laad();
     // Start, off, on: the music plays when the Load ends.
-    EXPECT_EQ(audio.handelingen,
-              QStringList({"bestand " + data.Pad("Geluid", "cooleys.mid"), "speel", "stop", "speel"}));
+    EXPECT_EQ(audio.handelingen, QStringList({"bestand " + data.Pad("Geluid", "cooleys.mid"),
+                                              "speel", "stop", "speel"}));
     EXPECT_EQ(audio.toestand, Audio::Speelt);
 
     audio.handelingen.clear();
     SpeelKeuze();
     EXPECT_EQ(audio.handelingen,
-              QStringList({"stop", "bestand " + data.Pad("Geluid", "pipeswed.mid"), "aantal 20", "speel"}));
+              QStringList(
+                  {"stop", "bestand " + data.Pad("Geluid", "pipeswed.mid"), "aantal 20", "speel"}));
 
     // Switched off, a choice still starts the music.
     MuziekAanUit();
@@ -94,9 +95,16 @@ TEST(Muziek, HostStartsTheStartUpTuneAndChoiceFollowsTxtMuziek) {
 
 TEST(Muziek, TuneTable) {
     const std::vector<std::pair<int, QString>> tabel = {
-        {1, "wilucome.mid"}, {2, "ballet.mid"},      {3, "highreel.mid"}, {4, "furelise2.mid"},
-        {5, "duits.mid"},    {6, "singingrain.mid"}, {7, "pipeswed.mid"}, {8, "cooleys.mid"},
-        {0, ""},             {9, ""},
+        {1, "wilucome.mid"},
+        {2, "ballet.mid"},
+        {3, "highreel.mid"},
+        {4, "furelise2.mid"},
+        {5, "duits.mid"},
+        {6, "singingrain.mid"},
+        {7, "pipeswed.mid"},
+        {8, "cooleys.mid"},
+        {0, ""},
+        {9, ""},
     };
     for (const auto& [nummer, bestand] : tabel) {
         EXPECT_EQ(TuneBestand(nummer), bestand) << nummer;

@@ -13,7 +13,8 @@ DataMap::DataMap() {
         QDir(dir_.path()).mkpath(map);
     }
     // The menu's animation, so screens open without a "not found" message.
-    QFile::copy(QStringLiteral(KLOPSEL_SOURCE_DIR "/install/Beeld/kogels.gif"), Pad("Beeld", "kogels.gif"));
+    QFile::copy(QStringLiteral(KLOPSEL_SOURCE_DIR "/install/Beeld/kogels.gif"),
+                Pad("Beeld", "kogels.gif"));
     ZetDataRoot(dir_.path());
     ZetScorePad(Pad("Data", "scores1.dat"));
 }
@@ -72,7 +73,8 @@ QByteArray MaakWav(int milliseconden, int frequentie) {
     QByteArray data;
     for (int i = 0; i < monsters; ++i) {
         const double t = static_cast<double>(i) / rate;
-        Zet16(data, static_cast<quint16>(static_cast<qint16>(12000 * std::sin(2 * M_PI * frequentie * t))));
+        Zet16(data, static_cast<quint16>(
+                        static_cast<qint16>(12000 * std::sin(2 * M_PI * frequentie * t))));
     }
     QByteArray wav = "RIFF";
     Zet32(wav, 36 + data.size());

@@ -137,7 +137,9 @@ std::unique_ptr<QMessageBox> MaakBerichtBox(const QString& titel, const QString&
     return box;
 }
 
-Dialogen& dialogen() { return *huidige(); }
+Dialogen& dialogen() {
+    return *huidige();
+}
 
 void ZetDialogen(std::unique_ptr<Dialogen> d) {
     huidige() = d ? std::move(d) : std::make_unique<QtDialogen>();

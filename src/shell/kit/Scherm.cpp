@@ -21,7 +21,9 @@ Scherm::Scherm(const QString& naam, const QString& caption, Vorm vorm) : vorm_(v
     setWindowFlags(vlaggen);
 }
 
-void Scherm::ZetGrootte(int breedte, int hoogte) { setFixedSize(Twips::maat(breedte, hoogte)); }
+void Scherm::ZetGrootte(int breedte, int hoogte) {
+    setFixedSize(Twips::maat(breedte, hoogte));
+}
 
 void Scherm::ZetAchtergrond(QColor kleur, const QPixmap& beeld) {
     kleur_ = kleur;

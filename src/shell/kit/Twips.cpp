@@ -30,15 +30,29 @@ void KiesFactorVanScherm() {
     }
 }
 
-void ZetFactor(double factor) { g_factor = factor; }
-double Factor() { return g_factor; }
+void ZetFactor(double factor) {
+    g_factor = factor;
+}
+double Factor() {
+    return g_factor;
+}
 
-double PerPixelX() { return PerPixel / g_factor; }
-double PerPixelY() { return PerPixel / g_factor; }
+double PerPixelX() {
+    return PerPixel / g_factor;
+}
+double PerPixelY() {
+    return PerPixel / g_factor;
+}
 
-int px(int twips) { return static_cast<int>(std::lround(twips * g_factor / PerPixel)); }
-QPoint punt(int links, int boven) { return {px(links), px(boven)}; }
-QSize maat(int breedte, int hoogte) { return {px(breedte), px(hoogte)}; }
+int px(int twips) {
+    return static_cast<int>(std::lround(twips * g_factor / PerPixel));
+}
+QPoint punt(int links, int boven) {
+    return {px(links), px(boven)};
+}
+QSize maat(int breedte, int hoogte) {
+    return {px(breedte), px(hoogte)};
+}
 QRect rect(int links, int boven, int breedte, int hoogte) {
     return {punt(links, boven), maat(breedte, hoogte)};
 }

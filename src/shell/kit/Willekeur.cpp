@@ -36,6 +36,8 @@ int Trek(int n) {
     }
 }
 
-void ZetBron(std::function<float()> bron) { g_bron = std::move(bron); }
+void ZetBron(std::function<float()> bron) {
+    g_bron = std::move(bron);
+}
 
 } // namespace Willekeur
