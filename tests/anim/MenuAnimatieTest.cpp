@@ -57,7 +57,6 @@ TEST_F(MenuAnimatieTest, StartLoadsKogelsAndRunsTheFirstFrame) {
     EXPECT_TRUE(Berichten().isEmpty());
     ASSERT_NE(tmrAnimGif(), nullptr);
     EXPECT_EQ(imgAnimGif->Count(), 3);
-    EXPECT_EQ(animatie->HuidigFrame(), 0);
     EXPECT_EQ(Getoond(), 0);
     EXPECT_EQ(Interval(), 100);
 }
@@ -70,7 +69,6 @@ TEST_F(MenuAnimatieTest, EachFrameStaysForItsOwnTimeThenTheLoopStartsAgain) {
     } stappen[] = {{1, 200}, {2, 300}, {0, 100}, {1, 200}, {2, 300}, {0, 100}};
     for (const auto& s : stappen) {
         animatie->tmrAnimGif_Timer();
-        EXPECT_EQ(animatie->HuidigFrame(), s.element);
         EXPECT_EQ(Getoond(), s.element);
         EXPECT_EQ(Interval(), s.interval);
     }
@@ -80,8 +78,7 @@ TEST_F(MenuAnimatieTest, TheTimerItselfDrivesTheFrames) {
     menu->show();
     StartMet({1, 1, 1});
     QList<int> gezien;
-    QObject::connect(tmrAnimGif(), &QTimer::timeout, menu.get(),
-                     [&] { gezien << animatie->HuidigFrame(); });
+    QObject::connect(tmrAnimGif(), &QTimer::timeout, menu.get(), [&] { gezien << Getoond(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return gezien.size() >= 4; }, 2000));
     EXPECT_EQ(gezien.mid(0, 4), (QList<int>{1, 2, 0, 1}));
 }
@@ -91,7 +88,6 @@ TEST_F(MenuAnimatieTest, OneFrameStandsStill) {
     EXPECT_EQ(LaatsteFrame, 0);
     for (int tik = 0; tik < 3; ++tik) {
         animatie->tmrAnimGif_Timer();
-        EXPECT_EQ(animatie->HuidigFrame(), 0);
         EXPECT_EQ(Getoond(), 0);
         EXPECT_EQ(Interval(), 100);
     }
@@ -122,8 +118,8 @@ TEST_F(MenuAnimatieTest, MissingKogelsShowsItsMessageAndLeavesTheMenuStill) {
     EXPECT_EQ(txtAnimGif->text(), pad);
     EXPECT_EQ(Berichten(), QStringList{"File " + pad + " not found"});
     EXPECT_FALSE(tmrAnimGif()->isActive());
-    EXPECT_EQ(animatie->HuidigFrame(), 0);
     EXPECT_EQ(imgAnimGif->Count(), 1);
+    EXPECT_EQ(Getoond(), 0);
     EXPECT_FALSE(element0->isHidden());
 }
 
