@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "DataPad.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -16,8 +17,8 @@ QString TunePad(int nummer) {
 frmMuziek::frmMuziek() {
     setObjectName("frmMuziek");
     setWindowTitle("MUZIEK");
-    txtMuziek = new QLineEdit("7", this);
-    txtMuziek->setObjectName("txtMuziek");
+    txtMuziek_ = new QLineEdit("7", this);
+    txtMuziek_->setObjectName("txtMuziek");
     g_host = this;
 }
 
@@ -32,6 +33,14 @@ void frmMuziek::Laad() {
     StartMuziek();
     MuziekAanUit();
     MuziekAanUit();
+}
+
+QString frmMuziek::MuziekNr() const {
+    return txtMuziek_->text();
+}
+
+void frmMuziek::ZetMuziekNr(const QString& nummer) {
+    txtMuziek_->setText(nummer);
 }
 
 frmMuziek* MuziekHost() {
@@ -65,7 +74,7 @@ void MuziekAanUit() {
 
 void SpeelKeuze() {
     audio().Stop();
-    const int nummer = g_host ? g_host->txtMuziek->text().toInt() : 7;
+    const int nummer = g_host ? g_host->MuziekNr().toInt() : 7;
     audio().ZetBestand(TunePad(nummer));
     audio().ZetSpeelAantal(20);
     audio().Speel();

@@ -4,6 +4,7 @@
 #include "Dubbels.h"
 #include "Muziek.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 TEST(LaadGeluid, ReadsTheWholeFileAndTrimsSpacesAtBothEnds) {
@@ -70,7 +71,10 @@ TEST(Muziek, HostStartsTheStartUpTuneAndChoiceFollowsTxtMuziek) {
     OpnameAudio& audio = ZetOpnameAudio();
     frmMuziek host;
     EXPECT_EQ(MuziekHost(), &host);
-    EXPECT_EQ(host.txtMuziek->text(), "7");
+    auto* txtMuziek = host.findChild<QLineEdit*>("txtMuziek");
+    ASSERT_NE(txtMuziek, nullptr);
+    EXPECT_EQ(txtMuziek->text(), "7");
+    EXPECT_EQ(host.MuziekNr(), "7");
     EXPECT_EQ(host.windowTitle(), "MUZIEK");
     host.Laad();
     // Start, off, on: the music plays when the Load ends.
@@ -86,7 +90,8 @@ TEST(Muziek, HostStartsTheStartUpTuneAndChoiceFollowsTxtMuziek) {
 
     // Switched off, a choice still starts the music.
     MuziekAanUit();
-    host.txtMuziek->setText("6");
+    host.ZetMuziekNr("6");
+    EXPECT_EQ(txtMuziek->text(), "6");
     audio.handelingen.clear();
     SpeelKeuze();
     EXPECT_EQ(audio.handelingen.value(1), "bestand " + data.Pad("Geluid", "singingrain.mid"));
