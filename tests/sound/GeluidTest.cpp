@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-TEST(LaadGeluid, ReadsTheWholeFileAndTrimsSpacesAtBothEnds) {
+TEST(LaadGeluid, LeestHetHeleBestandEnKniptSpatiesAanBeideKanten) {
     DataMap data;
     struct Geval {
         QByteArray inhoud;
@@ -28,13 +28,13 @@ TEST(LaadGeluid, ReadsTheWholeFileAndTrimsSpacesAtBothEnds) {
     }
 }
 
-TEST(LaadGeluid, AMissingFileGivesTheEmptyImage) {
+TEST(LaadGeluid, EenOntbrekendBestandGeeftHetLegeBeeld) {
     DataMap data;
     EXPECT_TRUE(LaadGeluid("fout.wav").isEmpty());
     EXPECT_TRUE(LaadGeluid("").isEmpty());
 }
 
-TEST(SpeelEffect, PlaysOnlyWhenTheSettingIsOne) {
+TEST(SpeelEffect, SpeeltAlleenAlsDeInstellingEenIs) {
     OpnameAudio& audio = ZetOpnameAudio();
     SpeelEffect(0, "RIFF");
     EXPECT_TRUE(audio.geluiden.empty());
@@ -46,7 +46,7 @@ TEST(SpeelEffect, PlaysOnlyWhenTheSettingIsOne) {
     EXPECT_TRUE(audio.geluiden[1].isEmpty());
 }
 
-TEST(Muziek, OnOffFollowsThePlayState) {
+TEST(Muziek, AanUitVolgtDeSpeeltoestand) {
     OpnameAudio& audio = ZetOpnameAudio();
     struct Geval {
         int toestand;
@@ -66,7 +66,7 @@ TEST(Muziek, OnOffFollowsThePlayState) {
     }
 }
 
-TEST(Muziek, HostStartsTheStartUpTuneAndChoiceFollowsTxtMuziek) {
+TEST(Muziek, HostStartHetOpstartdeuntjeEnDeKeuzeVolgtTxtMuziek) {
     DataMap data;
     OpnameAudio& audio = ZetOpnameAudio();
     frmMuziek host;
@@ -98,7 +98,7 @@ TEST(Muziek, HostStartsTheStartUpTuneAndChoiceFollowsTxtMuziek) {
     EXPECT_EQ(audio.toestand, Audio::Speelt);
 }
 
-TEST(Muziek, TuneTable) {
+TEST(Muziek, ElkNummerHeeftZijnBestand) {
     const std::vector<std::pair<int, QString>> tabel = {
         {1, "wilucome.mid"},
         {2, "ballet.mid"},
@@ -116,7 +116,7 @@ TEST(Muziek, TuneTable) {
     }
 }
 
-TEST(Muziek, UnloadingTheHostStopsPlayingMusic) {
+TEST(Muziek, OntladenVanDeHostStoptSpelendeMuziek) {
     OpnameAudio& audio = ZetOpnameAudio();
     {
         frmMuziek host;
