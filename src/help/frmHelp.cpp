@@ -64,13 +64,13 @@ void frmHelp::tmrVeld_Timer() {
     // The pass ends halfway through a frame: the Load clears the work surface,
     // so the screen shows one black frame before the text rises again.
     if (tekst_.Teken(picBuffer_, verschuiving_, factor_)) {
-        Herstart();
+        herstart();
     }
     picEinde_->KopieerVan(picBuffer_);
     verschuiving_ -= Help::StijgingPerTik(factor_, stijgRest_);
 }
 
-void frmHelp::Herstart() {
+void frmHelp::herstart() {
     tmrVeld_->stop();
     Laad();
     cmdEinde_->show();

@@ -36,7 +36,7 @@ protected:
 
 private:
     void TekenVerloop(QImage& vlak);
-    void Herstart();
+    void herstart();
 
     const double factor_;
     Help::TekstBlok tekst_;

@@ -41,6 +41,6 @@ QByteArray LaadGeluid(const QString& bestandsnaam) {
 
 void SpeelEffect(int chkGeluid, const QByteArray& beeld) {
     if (chkGeluid == 1) {
-        audio().SpeelGeluid(beeld);
+        HuidigeAudio().SpeelGeluid(beeld);
     }
 }

@@ -7,10 +7,10 @@
 #include <QPointer>
 
 namespace {
-QPointer<frmMuziek> g_host;
+QPointer<frmMuziek> deHost;
 
-QString TunePad(int nummer) {
-    return DataPad("Geluid", TuneBestand(nummer));
+QString muziekPad(int nummer) {
+    return DataPad("Geluid", MuziekBestand(nummer));
 }
 } // namespace
 
@@ -19,13 +19,13 @@ frmMuziek::frmMuziek() {
     setWindowTitle("MUZIEK");
     txtMuziek_ = new QLineEdit("7", this);
     txtMuziek_->setObjectName("txtMuziek");
-    g_host = this;
+    deHost = this;
 }
 
 frmMuziek::~frmMuziek() {
     // Unload: the music stops with the host.
-    if (audio().SpeelToestand() == Audio::Speelt) {
-        audio().Stop();
+    if (HuidigeAudio().SpeelToestand() == Audio::Speelt) {
+        HuidigeAudio().Stop();
     }
 }
 
@@ -44,10 +44,10 @@ void frmMuziek::ZetMuziekNr(const QString& nummer) {
 }
 
 frmMuziek* MuziekHost() {
-    return g_host;
+    return deHost;
 }
 
-QString TuneBestand(int nummer) {
+QString MuziekBestand(int nummer) {
     static const char* const bestanden[] = {"wilucome.mid",  "ballet.mid", "highreel.mid",
                                             "furelise2.mid", "duits.mid",  "singingrain.mid",
                                             "pipeswed.mid",  "cooleys.mid"};
@@ -58,24 +58,24 @@ QString TuneBestand(int nummer) {
 }
 
 void StartMuziek() {
-    audio().ZetBestand(TunePad(8));
-    audio().Speel();
+    HuidigeAudio().ZetBestand(muziekPad(8));
+    HuidigeAudio().Speel();
 }
 
 void MuziekAanUit() {
-    if (audio().SpeelToestand() == Audio::Speelt) {
-        audio().Stop();
+    if (HuidigeAudio().SpeelToestand() == Audio::Speelt) {
+        HuidigeAudio().Stop();
         return;
     }
-    if (audio().SpeelToestand() == Audio::Gestopt) {
-        audio().Speel();
+    if (HuidigeAudio().SpeelToestand() == Audio::Gestopt) {
+        HuidigeAudio().Speel();
     }
 }
 
 void SpeelKeuze() {
-    audio().Stop();
-    const int nummer = g_host ? g_host->MuziekNr().toInt() : 7;
-    audio().ZetBestand(TunePad(nummer));
-    audio().ZetSpeelAantal(20);
-    audio().Speel();
+    HuidigeAudio().Stop();
+    const int nummer = deHost ? deHost->MuziekNr().toInt() : 7;
+    HuidigeAudio().ZetBestand(muziekPad(nummer));
+    HuidigeAudio().ZetSpeelAantal(20);
+    HuidigeAudio().Speel();
 }

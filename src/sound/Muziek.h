@@ -26,7 +26,7 @@ private:
 frmMuziek* MuziekHost();
 
 // The tune file of a tune number 1..8 (8 is the start-up tune); "" for others.
-QString TuneBestand(int nummer);
+QString MuziekBestand(int nummer);
 
 void StartMuziek();
 void MuziekAanUit();

@@ -112,7 +112,7 @@ TEST(Muziek, ElkNummerHeeftZijnBestand) {
         {9, ""},
     };
     for (const auto& [nummer, bestand] : tabel) {
-        EXPECT_EQ(TuneBestand(nummer), bestand) << nummer;
+        EXPECT_EQ(MuziekBestand(nummer), bestand) << nummer;
     }
 }
 
