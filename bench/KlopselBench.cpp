@@ -5,16 +5,18 @@
 #include "BeeldReeks.h"
 #include "BenchSteun.h"
 #include "DataPad.h"
+#include "HelpLogica.h"
 #include "ScoreBestand.h"
 #include "Scores.h"
+#include "Tekenvlak.h"
 #include "Twips.h"
 #include "WoordLijst.h"
 #include "frmHelp.h"
 #include "frmKlopsel.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <memory>
 #include <random>
 
@@ -126,26 +128,47 @@ enum class HelpTick { Vol, VolGetoond, Herstart };
 
 // One tick of the help screen at its busiest: the surface full of lines, with
 // or without the repaint it asks for; or the tick that ends a pass and starts
-// the text again, which reads the help file and paints the gradient anew.
+// the text again, which reads the help file and paints the gradient anew. The
+// text rises to where a timed tick starts through untimed ticks of its own.
 void HelpFrame(benchmark::State& state, HelpTick soort) {
     frmHelp* help = OpenHelp();
+    auto* tmrVeld = help->findChild<QTimer*>("tmrVeld");
+    const int hoogte = help->findChild<Tekenvlak*>("picEinde")->Binnenmaat().height();
+    // Only the ticks called here count; the screen's own timer stays still.
+    tmrVeld->stop();
     Verwerk();
     const double factor = Twips::Factor();
-    // Line i stands at 18 * i base pixels below the block's top; the pass ends
-    // once the last line has risen above -25.
-    const int voorbijHetEinde =
-        -static_cast<int>(std::ceil((18.0 * help->AantalRegels + 26.0) * factor));
+    const int n = help->AantalRegels();
+    // The surface is full of lines while the last one is below its bottom.
+    const int vol = hoogte - static_cast<int>(18.0 * n * factor);
+    const auto eindigtDeDoorloop = [&] {
+        const double y = Help::RegelTop(n, help->Verschuiving(), factor) / factor;
+        return Help::MoetHerstarten(Help::KleurVoorHoogte(y), y, n, n);
+    };
     for (auto _ : state) {
-        help->Verschuiving = soort == HelpTick::Herstart ? voorbijHetEinde : 0;
+        if (soort == HelpTick::Herstart || help->Verschuiving() < vol) {
+            state.PauseTiming();
+            if (soort == HelpTick::Herstart) {
+                while (!eindigtDeDoorloop()) {
+                    help->tmrVeld_Timer();
+                }
+            } else {
+                help->Laad();
+                tmrVeld->stop();
+                while (help->Verschuiving() > 0) {
+                    help->tmrVeld_Timer();
+                }
+            }
+            state.ResumeTiming();
+        }
         help->tmrVeld_Timer();
         // A restart puts the block back below the surface before the tick's last step.
-        if (soort == HelpTick::Herstart && help->Verschuiving != help->picBuffer.height() - 1) {
+        if (soort == HelpTick::Herstart && help->Verschuiving() != hoogte - 1) {
             state.SkipWithError("the text did not restart");
             break;
         }
+        tmrVeld->stop();
         if (soort == HelpTick::VolGetoond) {
-            // Only the ticks called here count; the screen's own timer stays still.
-            help->tmrVeld->stop();
             QCoreApplication::processEvents();
         }
     }
@@ -177,8 +200,10 @@ BENCHMARK_CAPTURE(HelpFrame, vol, HelpTick::Vol)->Name("tmrVeld_Timer/vol")->App
 BENCHMARK_CAPTURE(HelpFrame, getoond, HelpTick::VolGetoond)
     ->Name("tmrVeld_Timer/vol_getoond")
     ->Apply(Klok);
+// Each restart needs a whole pass of untimed ticks first.
 BENCHMARK_CAPTURE(HelpFrame, herstart, HelpTick::Herstart)
     ->Name("tmrVeld_Timer/herstart")
+    ->Iterations(20)
     ->Apply(Klok);
 
 int main(int argc, char** argv) {

@@ -56,7 +56,7 @@ def main():
     tijd(f"kogels.gif split into {frames:.0f} frames (LaadAnimGif)", "LaadAnimGif", None)
     tijd("Help frame, surface full of text (tmrVeld_Timer)", "tmrVeld_Timer/vol", 2)
     tijd("Help frame, the same with its repaint", "tmrVeld_Timer/vol_getoond", 2)
-    tijd("Help frame that restarts the text", "tmrVeld_Timer/herstart", 2)
+    tijd("Help frame that restarts the text", "tmrVeld_Timer/herstart/iterations:20", 2)
     if "LogLezen" in bench:
         tijd("Overview: 100,000-record log read", "LogLezen", None)
         tijd("Overview: figures of 100,000 records", "CijfersBerekenen", None)

@@ -23,9 +23,6 @@ public:
     // Steps to the next frame: the Timer of tmrAnimGif.
     void tmrAnimGif_Timer();
 
-    QTimer* tmrAnimGif() const { return tmrAnimGif_; }
-    std::int32_t HuidigFrame() const { return huidigFrame_; }
-
 private:
     // An interval of 0 stops the timer.
     void zetInterval(int ms);

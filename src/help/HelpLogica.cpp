@@ -17,7 +17,7 @@ constexpr qint64 MaxRegelBytes = 4 * qint64(MaxRegelTekens) + 2;
 constexpr qint64 OverslaStuk = 64 * 1024;
 
 // Rounds to the nearest integer, halves to the even one, and caps at 255.
-int Component(double waarde) {
+int component(double waarde) {
     return static_cast<int>(std::min(255.0, std::nearbyint(waarde)));
 }
 } // namespace
@@ -29,8 +29,8 @@ Kleur KleurVoorHoogte(double y) {
     if (y <= ZwartTot) {
         return Zwart;
     }
-    const int roodGroen = Component(255.0 * y / 235.0);
-    return {roodGroen, roodGroen, Component(255.0 * y / 25.0)};
+    const int roodGroen = component(255.0 * y / 235.0);
+    return {roodGroen, roodGroen, component(255.0 * y / 25.0)};
 }
 
 double RegelTop(int i, int verschuiving, double factor) {

@@ -12,7 +12,6 @@ public:
 
     // The drawing area inside the border, in pixels.
     QSize Binnenmaat() const { return beeld_.size(); }
-    const QImage& Beeld() const { return beeld_; }
     // Copies `bron` onto the box in one block and shows it.
     void KopieerVan(const QImage& bron);
 

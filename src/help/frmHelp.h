@@ -1,17 +1,14 @@
 #pragma once
 
-#include "HelpLogica.h"
 #include "Scherm.h"
-#include "Tekenvlak.h"
+#include "TekstBlok.h"
 
-#include <QFont>
 #include <QImage>
-#include <QPushButton>
 #include <QStringList>
-#include <QTimer>
 
-class QPainter;
-class QFontMetricsF;
+class QPushButton;
+class QTimer;
+class Tekenvlak;
 
 // The help screen: the explanation text rises slowly as a block of centred
 // lines over a blue-to-black gradient. Each frame is composed on a hidden work
@@ -29,37 +26,31 @@ public:
     void tmrVeld_Timer();
     void cmdEinde_Click();
 
-    QStringList HelpRegels;
-    int AantalRegels = 0;
-    // Width of each line in the work surface's font, measured once per Load:
-    // a tick only places the lines, it never measures them again.
-    QList<double> RegelBreedtes;
+    const QStringList& HelpRegels() const { return tekst_.Regels(); }
+    int AantalRegels() const { return tekst_.Aantal(); }
     // Vertical offset of the text block on the work surface, in pixels.
-    int Verschuiving = 0;
-
-    Tekenvlak* picEinde;
-    // The hidden work surface, on which each frame is composed.
-    QImage picBuffer;
-    // The hidden background surface, holding the gradient.
-    QImage picBackBuffer;
-    QPushButton* cmdEinde;
-    QTimer* tmrVeld;
+    int Verschuiving() const { return verschuiving_; }
 
 protected:
     void SluitVerzoek() override;
 
 private:
     void TekenVerloop(QImage& vlak);
-    void TekenRegels();
-    void TekenRegel(QPainter& p, const QFontMetricsF& maat, int i, double y, Help::Kleur kleur);
-    void MeetRegels();
-    void Herstart();
-    void BeginTekenen(QPainter& p);
+    void herstart();
 
-    double factor_;
-    // The part of a pixel the text has risen beyond the whole pixels of Verschuiving.
+    const double factor_;
+    Help::TekstBlok tekst_;
+    int verschuiving_ = 0;
+    // The part of a pixel the text has risen beyond the whole pixels of verschuiving_.
     double stijgRest_ = 0;
-    QFont letter_;
+
+    Tekenvlak* picEinde_;
+    // The hidden work surface, on which each frame is composed.
+    QImage picBuffer_;
+    // The hidden background surface, holding the gradient.
+    QImage picBackBuffer_;
+    QPushButton* cmdEinde_;
+    QTimer* tmrVeld_;
 };
 
 // Opens one more help screen beside the current one, not modal.

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     // only once the intro is on screen. A splash shows no icon of its own.
     QTimer::singleShot(0, [] {
         QApplication::setWindowIcon(Bron("klopsel.png"));
-        audio().Open();
+        HuidigeAudio().Open();
     });
 
     const int uitkomst = app.exec();

@@ -25,6 +25,6 @@ public:
 };
 
 // The output in use: SDL2_mixer unless a test put in its own.
-Audio& audio();
+Audio& HuidigeAudio();
 void ZetAudio(std::unique_ptr<Audio> a);
 std::unique_ptr<Audio> MaakSdlAudio();

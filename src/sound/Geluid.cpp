@@ -5,7 +5,9 @@
 
 #include <QFile>
 
-QByteArray KnipSpaties(const QByteArray& beeld) {
+namespace {
+// Space bytes off both ends of a sound image.
+QByteArray knipSpaties(const QByteArray& beeld) {
     qsizetype begin = 0;
     qsizetype eind = beeld.size();
     while (begin < eind && beeld.at(begin) == ' ') {
@@ -16,6 +18,7 @@ QByteArray KnipSpaties(const QByteArray& beeld) {
     }
     return beeld.mid(begin, eind - begin);
 }
+} // namespace
 
 QByteArray LaadGeluid(const QString& bestandsnaam) {
     QFile bestand(DataPad("Geluid", bestandsnaam));
@@ -33,11 +36,11 @@ QByteArray LaadGeluid(const QString& bestandsnaam) {
         }
         beeld.append(blok);
     }
-    return KnipSpaties(beeld);
+    return knipSpaties(beeld);
 }
 
 void SpeelEffect(int chkGeluid, const QByteArray& beeld) {
     if (chkGeluid == 1) {
-        audio().SpeelGeluid(beeld);
+        HuidigeAudio().SpeelGeluid(beeld);
     }
 }

@@ -8,8 +8,5 @@
 // the empty image and no message.
 QByteArray LaadGeluid(const QString& bestandsnaam);
 
-// The trim on its own: space bytes off both ends.
-QByteArray KnipSpaties(const QByteArray& beeld);
-
 // Plays a sound image to its end when the sound setting is on (Value 1).
 void SpeelEffect(int chkGeluid, const QByteArray& beeld);

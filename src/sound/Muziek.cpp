@@ -3,28 +3,29 @@
 #include "Audio.h"
 #include "DataPad.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
-QPointer<frmMuziek> g_host;
+QPointer<frmMuziek> deHost;
 
-QString TunePad(int nummer) {
-    return DataPad("Geluid", TuneBestand(nummer));
+QString muziekPad(int nummer) {
+    return DataPad("Geluid", MuziekBestand(nummer));
 }
 } // namespace
 
 frmMuziek::frmMuziek() {
     setObjectName("frmMuziek");
     setWindowTitle("MUZIEK");
-    txtMuziek = new QLineEdit("7", this);
-    txtMuziek->setObjectName("txtMuziek");
-    g_host = this;
+    txtMuziek_ = new QLineEdit("7", this);
+    txtMuziek_->setObjectName("txtMuziek");
+    deHost = this;
 }
 
 frmMuziek::~frmMuziek() {
     // Unload: the music stops with the host.
-    if (audio().SpeelToestand() == Audio::Speelt) {
-        audio().Stop();
+    if (HuidigeAudio().SpeelToestand() == Audio::Speelt) {
+        HuidigeAudio().Stop();
     }
 }
 
@@ -34,11 +35,19 @@ void frmMuziek::Laad() {
     MuziekAanUit();
 }
 
-frmMuziek* MuziekHost() {
-    return g_host;
+QString frmMuziek::MuziekNr() const {
+    return txtMuziek_->text();
 }
 
-QString TuneBestand(int nummer) {
+void frmMuziek::ZetMuziekNr(const QString& nummer) {
+    txtMuziek_->setText(nummer);
+}
+
+frmMuziek* MuziekHost() {
+    return deHost;
+}
+
+QString MuziekBestand(int nummer) {
     static const char* const bestanden[] = {"wilucome.mid",  "ballet.mid", "highreel.mid",
                                             "furelise2.mid", "duits.mid",  "singingrain.mid",
                                             "pipeswed.mid",  "cooleys.mid"};
@@ -49,24 +58,24 @@ QString TuneBestand(int nummer) {
 }
 
 void StartMuziek() {
-    audio().ZetBestand(TunePad(8));
-    audio().Speel();
+    HuidigeAudio().ZetBestand(muziekPad(8));
+    HuidigeAudio().Speel();
 }
 
 void MuziekAanUit() {
-    if (audio().SpeelToestand() == Audio::Speelt) {
-        audio().Stop();
+    if (HuidigeAudio().SpeelToestand() == Audio::Speelt) {
+        HuidigeAudio().Stop();
         return;
     }
-    if (audio().SpeelToestand() == Audio::Gestopt) {
-        audio().Speel();
+    if (HuidigeAudio().SpeelToestand() == Audio::Gestopt) {
+        HuidigeAudio().Speel();
     }
 }
 
 void SpeelKeuze() {
-    audio().Stop();
-    const int nummer = g_host ? g_host->txtMuziek->text().toInt() : 7;
-    audio().ZetBestand(TunePad(nummer));
-    audio().ZetSpeelAantal(20);
-    audio().Speel();
+    HuidigeAudio().Stop();
+    const int nummer = deHost ? deHost->MuziekNr().toInt() : 7;
+    HuidigeAudio().ZetBestand(muziekPad(nummer));
+    HuidigeAudio().ZetSpeelAantal(20);
+    HuidigeAudio().Speel();
 }

@@ -40,7 +40,7 @@ struct Sdl {
 };
 
 // The library's functions, or null when it cannot be loaded: then the program is silent.
-const Sdl* LaadSdl() {
+const Sdl* laadSdl() {
     static const std::optional<Sdl> sdl = []() -> std::optional<Sdl> {
         // Stays loaded for the rest of the run; QLibrary does not unload it.
         QLibrary bibliotheek(QStringLiteral("SDL2_mixer-2.0"), 0);
@@ -61,14 +61,14 @@ const Sdl* LaadSdl() {
 
 class SdlAudio;
 // The output that the mixer's end-of-music call reaches; set while one is open.
-std::atomic<SdlAudio*> g_open{nullptr};
+std::atomic<SdlAudio*> openUitvoer{nullptr};
 
 class SdlAudio final : public Audio {
 public:
     ~SdlAudio() override {
         if (open_) {
             sdl_->Mix_HookMusicFinished(nullptr);
-            g_open = nullptr;
+            openUitvoer = nullptr;
         }
         vergeetMuziek();
         if (open_) {
@@ -83,7 +83,7 @@ public:
             return;
         }
         geprobeerd_ = true;
-        sdl_ = LaadSdl();
+        sdl_ = laadSdl();
         if (!sdl_) {
             return;
         }
@@ -95,7 +95,7 @@ public:
         open_ = probeer() || probeerStil();
         if (open_) {
             apparaat_ = zoekApparaat();
-            g_open = this;
+            openUitvoer = this;
             sdl_->Mix_HookMusicFinished(&SdlAudio::muziekKlaar);
             pauzeerAlsStil();
         }
@@ -197,7 +197,7 @@ private:
             QMetaObject::invokeMethod(
                 app,
                 [] {
-                    if (SdlAudio* a = g_open.load()) {
+                    if (SdlAudio* a = openUitvoer.load()) {
                         a->pauzeerAlsStil();
                     }
                 },
@@ -233,7 +233,7 @@ private:
     int aantal_ = 20;
 };
 
-bool IsWav(const QByteArray& beeld) {
+bool isWav(const QByteArray& beeld) {
     return beeld.size() >= 12 && beeld.size() <= std::numeric_limits<int>::max() &&
            beeld.startsWith("RIFF") && beeld.mid(8, 4) == "WAVE";
 }
@@ -241,7 +241,7 @@ bool IsWav(const QByteArray& beeld) {
 // SDL allocates the length a chunk claims before it reads the chunk, so a few
 // bytes claiming four gigabytes would cost four gigabytes. Each chunk is cut to
 // what the image really holds; the sound then plays as far as its bytes go.
-QByteArray KortChunksIn(QByteArray beeld) {
+QByteArray kortChunksIn(QByteArray beeld) {
     qsizetype plek = 12;
     while (plek + 8 <= beeld.size()) {
         const auto rest = static_cast<quint32>(beeld.size() - plek - 8);
@@ -259,7 +259,7 @@ QByteArray KortChunksIn(QByteArray beeld) {
 // Play time of the image as SDL reads it, before the mixer converts it: a
 // small file with a very low sample rate would otherwise be stretched into
 // hours of sound, taking minutes and gigabytes to convert.
-double WavSeconden(const Sdl& sdl, SDL_RWops* bron) {
+double wavSeconden(const Sdl& sdl, SDL_RWops* bron) {
     SDL_AudioSpec vorm{};
     Uint8* data = nullptr;
     Uint32 lengte = 0;
@@ -280,19 +280,19 @@ std::unique_ptr<Audio>& huidige() {
 } // namespace
 
 Mix_Chunk* LaadEffect(const QByteArray& ruwBeeld) {
-    const Sdl* sdl = LaadSdl();
+    const Sdl* sdl = laadSdl();
     // Only WAV: the mixer would also decode a tune or a compressed stream whole.
-    if (!sdl || !IsWav(ruwBeeld)) {
+    if (!sdl || !isWav(ruwBeeld)) {
         return nullptr;
     }
-    const QByteArray beeld = KortChunksIn(ruwBeeld);
+    const QByteArray beeld = kortChunksIn(ruwBeeld);
     SDL_RWops* bron = sdl->SDL_RWFromConstMem(beeld.constData(), static_cast<int>(beeld.size()));
     if (!bron) {
         return nullptr;
     }
     // The source stays ours: the mixer does not free it on every failure.
     Mix_Chunk* stuk = nullptr;
-    const double seconden = WavSeconden(*sdl, bron);
+    const double seconden = wavSeconden(*sdl, bron);
     if (seconden >= 0 && seconden * 1000 <= MaxEffectMs &&
         sdl->SDL_RWseek(bron, 0, RW_SEEK_SET) == 0) {
         stuk = sdl->Mix_LoadWAV_RW(bron, 0);
@@ -302,7 +302,7 @@ Mix_Chunk* LaadEffect(const QByteArray& ruwBeeld) {
 }
 
 int EffectDuur(const Mix_Chunk* stuk) {
-    const Sdl* sdl = LaadSdl();
+    const Sdl* sdl = laadSdl();
     int freq = 0;
     Uint16 formaat = 0;
     int kanalen = 0;
@@ -319,7 +319,7 @@ std::unique_ptr<Audio> MaakSdlAudio() {
     return std::make_unique<SdlAudio>();
 }
 
-Audio& audio() {
+Audio& HuidigeAudio() {
     return *huidige();
 }
 void ZetAudio(std::unique_ptr<Audio> a) {

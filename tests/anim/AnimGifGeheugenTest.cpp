@@ -43,7 +43,7 @@ qint64 Kosten(const BeeldReeks& frames) {
     return bytes;
 }
 
-TEST_F(AnimGifGeheugen, AHugeLogicalScreenDoesNotDecode) {
+TEST_F(AnimGifGeheugen, EenReusachtigLogischSchermDecodeertNiet) {
     // 4000 x 4000 pixels would take 64 MB for a picture of one pixel.
     const QByteArray gif = BouwGif(SchermGif(4000, 4000, 1));
     ASSERT_LT(gif.size(), 100);
@@ -51,7 +51,7 @@ TEST_F(AnimGifGeheugen, AHugeLogicalScreenDoesNotDecode) {
     EXPECT_EQ(Berichten(), QStringList{"Error No. 481 when reading file"});
 }
 
-TEST_F(AnimGifGeheugen, FramesTogetherStayWithinTheirBudget) {
+TEST_F(AnimGifGeheugen, FramesSamenBlijvenBinnenHunBudget) {
     // Each whole 1000 x 1000 screen takes 4 MB: the budget holds 16 of them.
     LaatsteFrame = 77;
     const QByteArray gif = MetCommentaar(BouwGif(SchermGif(1000, 1000, 20)));
@@ -73,7 +73,7 @@ TEST_F(AnimGifGeheugen, FramesTogetherStayWithinTheirBudget) {
 // keeping a copy at its own size once it had been shown: the menu grew by
 // megabytes a second. The frames are bounded in number, and what they cost on
 // screen counts against the budget, at any layout scale.
-TEST_F(AnimGifGeheugen, ManyTinyFramesStayWithinTheBudget) {
+TEST_F(AnimGifGeheugen, VeelPiepkleineFramesBlijvenBinnenHetBudget) {
     const struct {
         double factor;
         int frames;

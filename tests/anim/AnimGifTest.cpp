@@ -16,7 +16,7 @@ std::string verschil(const Plaatje* e, int voorbeeld) {
     return verschil(e, VoorbeeldFrame(voorbeeld));
 }
 
-TEST_F(AnimGif, OneFrameGoesIntoElementZero) {
+TEST_F(AnimGif, EenFrameGaatInElementNul) {
     LaatsteFrame = 77;
     const QPoint plaats = element0->pos();
     EXPECT_TRUE(LaadAnimGif(Schrijf("een.gif", BouwGif(VoorbeeldGif({10}))), *imgAnimGif));
@@ -28,7 +28,7 @@ TEST_F(AnimGif, OneFrameGoesIntoElementZero) {
     EXPECT_TRUE(Berichten().isEmpty());
 }
 
-TEST_F(AnimGif, EachFrameGetsItsOwnElementTimeOffsetAndPixels) {
+TEST_F(AnimGif, ElkFrameKrijgtEigenElementTijdVerschuivingEnPixels) {
     ASSERT_TRUE(LaadAnimGif(Schrijf("drie.gif", BouwGif(VoorbeeldGif({10, 20, 30}))), *imgAnimGif));
     EXPECT_TRUE(Berichten().isEmpty());
     EXPECT_EQ(LaatsteFrame, 2);
@@ -50,7 +50,7 @@ TEST_F(AnimGif, EachFrameGetsItsOwnElementTimeOffsetAndPixels) {
 // the frame's offset at the same ratio, so the frames stand still against each
 // other. Here, as in the delivered animation, 21 x 14 frames at small offsets
 // shrink into the 140 x 93 control, or grow on a larger layout.
-TEST_F(AnimGif, OffsetsScaleLikeThePictures) {
+TEST_F(AnimGif, VerschuivingenSchalenMetDePlaatjes) {
     GifBeschrijving gif = VoorbeeldGif({10, 10, 10});
     gif.breedte = 25;
     gif.hoogte = 18;
@@ -82,14 +82,14 @@ TEST_F(AnimGif, OffsetsScaleLikeThePictures) {
 }
 
 // An element that shows its picture unstretched moves by the offset itself.
-TEST_F(AnimGif, AnUnstretchedElementMovesByThePicturesPixels) {
+TEST_F(AnimGif, EenNietUitgerektElementSchuiftMetDePixelsVanHetPlaatje) {
     element0->setScaledContents(false);
     ASSERT_TRUE(LaadAnimGif(Schrijf("drie.gif", BouwGif(VoorbeeldGif({10, 20, 30}))), *imgAnimGif));
     EXPECT_EQ(imgAnimGif->Element(1)->pos(), element0->pos() + QPoint(5, 3));
     EXPECT_EQ(imgAnimGif->Element(2)->pos(), element0->pos() + QPoint(2, 1));
 }
 
-TEST_F(AnimGif, FirstFramesOwnOffsetIsIgnored) {
+TEST_F(AnimGif, DeEigenVerschuivingVanHetEersteFrameTeltNiet) {
     GifBeschrijving gif = VoorbeeldGif({10, 20});
     std::swap(gif.frames[0], gif.frames[1]); // the small frame at (5, 3) first
     const QPoint plaats = element0->pos();
@@ -100,7 +100,7 @@ TEST_F(AnimGif, FirstFramesOwnOffsetIsIgnored) {
     EXPECT_EQ(verschil(imgAnimGif->Element(1), 0), "");
 }
 
-TEST_F(AnimGif, FilesWithoutAGraphicControlExtensionAreRefused) {
+TEST_F(AnimGif, BestandenZonderGraphicControlExtensionWordenGeweigerd) {
     GifBeschrijving zonderGce = VoorbeeldGif({10, 20});
     zonderGce.gce = false;
     GifBeschrijving stil = VoorbeeldGif({0});
@@ -130,7 +130,7 @@ TEST_F(AnimGif, FilesWithoutAGraphicControlExtensionAreRefused) {
     }
 }
 
-TEST_F(AnimGif, MissingFileChangesNothing) {
+TEST_F(AnimGif, OntbrekendBestandVerandertNiets) {
     ASSERT_TRUE(LaadAnimGif(Schrijf("oud.gif", BouwGif(VoorbeeldGif({10, 20}))), *imgAnimGif));
     const QString weg = map.filePath("weg.gif");
     for (const QString& pad : {weg, QString(), map.path()}) {
@@ -143,7 +143,7 @@ TEST_F(AnimGif, MissingFileChangesNothing) {
     }
 }
 
-TEST_F(AnimGif, SecondCallFirstRemovesTheElementsOfTheFirst) {
+TEST_F(AnimGif, TweedeAanroepVerwijdertEerstDeElementenVanDeEerste) {
     ASSERT_TRUE(LaadAnimGif(Schrijf("drie.gif", BouwGif(VoorbeeldGif({10, 20, 30}))), *imgAnimGif));
     ASSERT_TRUE(LaadAnimGif(Schrijf("twee.gif", BouwGif(VoorbeeldGif({40, 50}))), *imgAnimGif));
     EXPECT_EQ(imgAnimGif->Count(), 2);
@@ -153,7 +153,7 @@ TEST_F(AnimGif, SecondCallFirstRemovesTheElementsOfTheFirst) {
     EXPECT_EQ(menu->findChild<Plaatje*>("imgAnimGif(2)"), nullptr);
 }
 
-TEST_F(AnimGif, LongDelaysAreAcceptedOnEveryFrameTheLastIncluded) {
+TEST_F(AnimGif, LangeVertragingenGeldenOpElkFrameOokHetLaatste) {
     for (int lang : {3277, 65535}) {
         SCOPED_TRACE(lang);
         ASSERT_TRUE(
@@ -165,7 +165,7 @@ TEST_F(AnimGif, LongDelaysAreAcceptedOnEveryFrameTheLastIncluded) {
     }
 }
 
-TEST_F(AnimGif, LastMarkerWithinTheLastFourBytesGivesNoLastFrame) {
+TEST_F(AnimGif, MarkeringInDeLaatsteVierBytesGeeftGeenLaatsteFrame) {
     // A download cut off just after the third frame's extension began.
     const QByteArray heel = BouwGif(VoorbeeldGif({10, 20, 30}));
     const qsizetype derde = heel.lastIndexOf(QByteArray("\x00\x21\xF9", 3));
@@ -176,7 +176,7 @@ TEST_F(AnimGif, LastMarkerWithinTheLastFourBytesGivesNoLastFrame) {
     EXPECT_EQ(verschil(imgAnimGif->Element(1), 1), "");
 }
 
-TEST_F(AnimGif, FirstExtensionAfterANonZeroByteIsPartOfTheHead) {
+TEST_F(AnimGif, EersteExtensieNaEenByteNietNulHoortBijDeKop) {
     // No application block, and the colour table ends in blue (00 00 FF):
     // the first extension is no marker, so the first image joins the head and
     // every frame file decodes to that first image. Each element shows the part
@@ -213,7 +213,7 @@ GifBeschrijving markerInData() {
     return gif;
 }
 
-TEST_F(AnimGif, MarkerInsideImageDataCutsTheFrame) {
+TEST_F(AnimGif, MarkeringInBeelddataKniptHetFrame) {
     const QByteArray bytes = BouwGif(markerInData());
     ASSERT_EQ(bytes.count(QByteArray("\x00\x21\xF9", 3)), 2);
     QImage heel;
@@ -231,7 +231,7 @@ TEST_F(AnimGif, MarkerInsideImageDataCutsTheFrame) {
     EXPECT_EQ(LaatsteFrame, 77);
 }
 
-TEST_F(AnimGif, PieceTooShortEndsWithAnErrorAndKeepsEarlierFrames) {
+TEST_F(AnimGif, TeKortStukEindigtMetEenFoutEnHoudtEerdereFrames) {
     // Two extensions in a row: the piece between them has 8 bytes, too few
     // for the offset a second frame needs.
     QByteArray bytes = BouwGif(VoorbeeldGif({10, 20}));
@@ -245,7 +245,7 @@ TEST_F(AnimGif, PieceTooShortEndsWithAnErrorAndKeepsEarlierFrames) {
     EXPECT_EQ(LaatsteFrame, 77);
 }
 
-TEST_F(AnimGif, FirstPieceNeedsOnlyItsDelay) {
+TEST_F(AnimGif, EersteStukHeeftAlleenZijnVertragingNodig) {
     const QByteArray gif = BouwGif(VoorbeeldGif({10}));
     const QByteArray kop = gif.left(gif.indexOf(QByteArray("\x00\x21\xF9", 3)) + 2);
     // The file's last two bytes are never part of a piece: this piece has
@@ -264,7 +264,7 @@ TEST_F(AnimGif, FirstPieceNeedsOnlyItsDelay) {
 
 // Every cut-off and every scrambled file ends in success or in exactly one
 // message, and success always leaves LaatsteFrame on the last element.
-TEST_F(AnimGif, TruncatedAndRandomFilesGiveAnAnswerNeverACrash) {
+TEST_F(AnimGif, AfgekapteEnWillekeurigeBestandenGevenAntwoordNooitEenCrash) {
     const QByteArray heel = BouwGif(VoorbeeldGif({10, 20, 30}));
     std::vector<QByteArray> gevallen;
     for (qsizetype n = 0; n <= heel.size(); ++n) {
@@ -289,7 +289,7 @@ TEST_F(AnimGif, TruncatedAndRandomFilesGiveAnAnswerNeverACrash) {
     }
 }
 
-TEST_F(AnimGif, PendingEventsRunBetweenFrames) {
+TEST_F(AnimGif, WachtendeGebeurtenissenLopenTussenDeFrames) {
     int elementenTijdensEvent = -1;
     QMetaObject::invokeMethod(
         menu.get(), [&] { elementenTijdensEvent = imgAnimGif->Count(); }, Qt::QueuedConnection);

@@ -85,7 +85,7 @@ const SnijGeval SnijGevallen[] = {
      {"F9 2C 05 00 21", "F9 06 07"}},
 };
 
-TEST(GifSnijder, CutsAtEveryMarkerFromLeftToRight) {
+TEST(GifSnijder, KniptBijElkeMarkeringVanLinksNaarRechts) {
     for (const SnijGeval& g : SnijGevallen) {
         SCOPED_TRACE(g.naam);
         const Snede s = snij(hex(g.inhoud));
@@ -103,7 +103,7 @@ TEST(GifSnijder, CutsAtEveryMarkerFromLeftToRight) {
     }
 }
 
-TEST(GifSnijder, FrameFileJoinsHeadAndPieceBackIntoTheMarker) {
+TEST(GifSnijder, FramebestandVoegtKopEnStukSamenTotDeMarkering) {
     const QByteArray inhoud = hex("47 49 46 00 21 F9 AA 00 21 F9 BB CC 00 3B");
     GifSnijder s(inhoud);
     const QByteArray frame1 = FrameBestand(s.GifKop(), *s.VolgendStuk());
@@ -113,7 +113,7 @@ TEST(GifSnijder, FrameFileJoinsHeadAndPieceBackIntoTheMarker) {
               alsHex(hex("47 49 46 00 21 F9 BB CC")));
 }
 
-TEST(GifSnijder, DisplayTimeIsTheDelayInHundredthsTimesTen) {
+TEST(GifSnijder, WeergavetijdIsDeVertragingInHonderdstenMaalTien) {
     const struct {
         const char* stuk;
         std::optional<int> ms;
@@ -129,7 +129,7 @@ TEST(GifSnijder, DisplayTimeIsTheDelayInHundredthsTimesTen) {
     }
 }
 
-TEST(GifSnijder, OffsetAndRectangleComeFromTheImageDescriptor) {
+TEST(GifSnijder, VerschuivingEnRechthoekKomenUitDeBeeldbeschrijving) {
     const QByteArray stuk = hex("F9 04 00 0A 00 00 00 2C 05 00 03 00 02 00 01 01");
     EXPECT_EQ(FrameVerschuiving(stuk), QPoint(5, 3));
     EXPECT_EQ(FrameRechthoek(stuk), QRect(5, 3, 2, 257));

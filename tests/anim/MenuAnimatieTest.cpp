@@ -9,7 +9,7 @@
 
 namespace {
 
-class MenuAnimatieTest : public AnimFixture {
+class AnimatieOpHetMenu : public AnimFixture {
 protected:
     void SetUp() override {
         AnimFixture::SetUp();
@@ -51,18 +51,17 @@ protected:
     MenuAnimatie* animatie = nullptr;
 };
 
-TEST_F(MenuAnimatieTest, StartLoadsKogelsAndRunsTheFirstFrame) {
+TEST_F(AnimatieOpHetMenu, StartLaadtKogelsEnToontHetEersteFrame) {
     StartMet({10, 20, 30});
     EXPECT_EQ(txtAnimGif->text(), DataPad("Beeld", "kogels.gif"));
     EXPECT_TRUE(Berichten().isEmpty());
     ASSERT_NE(tmrAnimGif(), nullptr);
     EXPECT_EQ(imgAnimGif->Count(), 3);
-    EXPECT_EQ(animatie->HuidigFrame(), 0);
     EXPECT_EQ(Getoond(), 0);
     EXPECT_EQ(Interval(), 100);
 }
 
-TEST_F(MenuAnimatieTest, EachFrameStaysForItsOwnTimeThenTheLoopStartsAgain) {
+TEST_F(AnimatieOpHetMenu, ElkFrameBlijftZijnEigenTijdDanBegintDeRondeOpnieuw) {
     StartMet({10, 20, 30});
     const struct {
         int element;
@@ -70,64 +69,61 @@ TEST_F(MenuAnimatieTest, EachFrameStaysForItsOwnTimeThenTheLoopStartsAgain) {
     } stappen[] = {{1, 200}, {2, 300}, {0, 100}, {1, 200}, {2, 300}, {0, 100}};
     for (const auto& s : stappen) {
         animatie->tmrAnimGif_Timer();
-        EXPECT_EQ(animatie->HuidigFrame(), s.element);
         EXPECT_EQ(Getoond(), s.element);
         EXPECT_EQ(Interval(), s.interval);
     }
 }
 
-TEST_F(MenuAnimatieTest, TheTimerItselfDrivesTheFrames) {
+TEST_F(AnimatieOpHetMenu, DeTimerZelfDrijftDeFramesAan) {
     menu->show();
     StartMet({1, 1, 1});
     QList<int> gezien;
-    QObject::connect(tmrAnimGif(), &QTimer::timeout, menu.get(),
-                     [&] { gezien << animatie->HuidigFrame(); });
+    QObject::connect(tmrAnimGif(), &QTimer::timeout, menu.get(), [&] { gezien << Getoond(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return gezien.size() >= 4; }, 2000));
     EXPECT_EQ(gezien.mid(0, 4), (QList<int>{1, 2, 0, 1}));
 }
 
-TEST_F(MenuAnimatieTest, OneFrameStandsStill) {
+TEST_F(AnimatieOpHetMenu, EenFrameStaatStil) {
     StartMet({10});
     EXPECT_EQ(LaatsteFrame, 0);
     for (int tik = 0; tik < 3; ++tik) {
         animatie->tmrAnimGif_Timer();
-        EXPECT_EQ(animatie->HuidigFrame(), 0);
         EXPECT_EQ(Getoond(), 0);
         EXPECT_EQ(Interval(), 100);
     }
 }
 
-TEST_F(MenuAnimatieTest, ADelayOfZeroStopsOnThatFrame) {
+TEST_F(AnimatieOpHetMenu, EenVertragingVanNulStoptOpDatFrame) {
     StartMet({10, 0, 30});
     animatie->tmrAnimGif_Timer();
     EXPECT_EQ(Getoond(), 1);
     EXPECT_FALSE(tmrAnimGif()->isActive());
 }
 
-TEST_F(MenuAnimatieTest, AFirstFrameWithDelayZeroNeverStarts) {
+TEST_F(AnimatieOpHetMenu, EenEersteFrameMetVertragingNulStartNooit) {
     StartMet({0, 20});
     EXPECT_EQ(Getoond(), 0);
     EXPECT_FALSE(tmrAnimGif()->isActive());
 }
 
-TEST_F(MenuAnimatieTest, DisplayTimesAboveSixtyFiveSecondsAreKept) {
+TEST_F(AnimatieOpHetMenu, WeergavetijdenBovenVijfenzestigSecondenBlijven) {
     StartMet({10, 7000});
     animatie->tmrAnimGif_Timer();
     EXPECT_EQ(Interval(), 70000);
 }
 
-TEST_F(MenuAnimatieTest, MissingKogelsShowsItsMessageAndLeavesTheMenuStill) {
+TEST_F(AnimatieOpHetMenu, OntbrekendeKogelsToontZijnMeldingEnLaatHetMenuStil) {
     animatie->Start();
     const QString pad = DataPad("Beeld", "kogels.gif");
     EXPECT_EQ(txtAnimGif->text(), pad);
     EXPECT_EQ(Berichten(), QStringList{"File " + pad + " not found"});
     EXPECT_FALSE(tmrAnimGif()->isActive());
-    EXPECT_EQ(animatie->HuidigFrame(), 0);
     EXPECT_EQ(imgAnimGif->Count(), 1);
+    EXPECT_EQ(Getoond(), 0);
     EXPECT_FALSE(element0->isHidden());
 }
 
-TEST_F(MenuAnimatieTest, ADamagedPictureLeavesTheFramesLoadedSoFarHidden) {
+TEST_F(AnimatieOpHetMenu, EenBeschadigdPlaatjeLaatDeGeladenFramesVerborgen) {
     // The third extension follows the second directly: frame 2 loads, then
     // the piece too short for an offset ends the load.
     QByteArray bytes = BouwGif(VoorbeeldGif({10, 20, 30}));
@@ -141,7 +137,7 @@ TEST_F(MenuAnimatieTest, ADamagedPictureLeavesTheFramesLoadedSoFarHidden) {
     EXPECT_FALSE(tmrAnimGif()->isActive());
 }
 
-TEST(KogelsGif, TheDeliveredAnimationSplitsIntoAllItsFrames) {
+TEST(KogelsGif, DeGeleverdeAnimatieSplitstInAlHaarFrames) {
     QFile f(QStringLiteral(KLOPSEL_SOURCE_DIR "/install/Beeld/kogels.gif"));
     if (!f.open(QIODevice::ReadOnly)) {
         GTEST_SKIP() << "install/Beeld/kogels.gif is not there yet";

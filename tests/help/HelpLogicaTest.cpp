@@ -1,6 +1,5 @@
 #include "HelpLogica.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -105,35 +104,6 @@ TEST(HelpBestand, LeestRegelsInBeideCoderingenEnRegeleinden) {
     EXPECT_EQ(regels, verwacht);
     EXPECT_EQ(LeesHelpBestand(Fixtures + "/drie/Data/Help.txt"),
               (QStringList{"Klankgroepen", "", "Tik het woord"}));
-}
-
-TEST(HelpBestand, OntbrekendOnleesbaarOfLeegGeeftDeMelding) {
-    QTemporaryDir map;
-    ASSERT_TRUE(map.isValid());
-    ASSERT_TRUE(QDir(map.path()).mkdir("map.txt"));
-    const QString paden[] = {map.filePath("bestaat-niet.txt"), map.filePath("map.txt"),
-                             Fixtures + "/leeg/Data/Help.txt"};
-    for (const QString& pad : paden) {
-        EXPECT_TRUE(LeesHelpBestand(pad).isEmpty()) << pad.toStdString();
-        EXPECT_EQ(TeTonenRegels(LeesHelpBestand(pad)), QStringList{GeenUitleg})
-            << pad.toStdString();
-    }
-    // A file of one empty line is a text, not a missing one: it keeps its slot.
-    EXPECT_EQ(TeTonenRegels({""}), QStringList{""});
-}
-
-TEST(HelpBestand, HoudtDeEerste3000RegelsVanEenLangerBestand) {
-    QTemporaryDir map;
-    ASSERT_TRUE(map.isValid());
-    QByteArray inhoud;
-    for (int n = 1; n <= MaxRegels + 5; ++n) {
-        inhoud += "regel " + QByteArray::number(n) + "\r\n";
-    }
-    Schrijf(map.filePath("Help.txt"), inhoud);
-    const QStringList regels = LeesHelpBestand(map.filePath("Help.txt"));
-    ASSERT_EQ(regels.size(), MaxRegels);
-    EXPECT_EQ(regels.first(), "regel 1");
-    EXPECT_EQ(regels.last(), "regel 3000");
 }
 
 // A line keeps its first MaxRegelTekens characters; the cut never leaves half

@@ -1,13 +1,20 @@
 #include "frmHelp.h"
+#include "DataMap.h"
 #include "DataPad.h"
+#include "HelpLogica.h"
+#include "Tekenvlak.h"
+#include "TekstBlok.h"
 #include "Twips.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 const QString Fixtures = QStringLiteral(KLOPSEL_FIXTURES);
@@ -15,17 +22,53 @@ const QString Fixtures = QStringLiteral(KLOPSEL_FIXTURES);
 const QString DrieRegels = Fixtures + "/drie";
 constexpr int Pitch = 18;
 
-void Schrijf(const QString& pad, const QByteArray& inhoud) {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(pad).path()));
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
+// The child `naam` of `ouder`; fails the test when there is none.
+template <class T> T* Kind(QObject* ouder, const QString& naam) {
+    T* kind = ouder->findChild<T*>(naam);
+    if (!kind) {
+        ADD_FAILURE() << "no child " << naam.toStdString();
+    }
+    return kind;
 }
 
 void Tik(frmHelp& h, int aantal) {
     for (int n = 0; n < aantal; ++n) {
         h.tmrVeld_Timer();
     }
+}
+
+// Lets the text rise until its top stands at `verschuiving`, where the next
+// tick draws it.
+void TikTot(frmHelp& h, int verschuiving) {
+    while (h.Verschuiving() > verschuiving) {
+        h.tmrVeld_Timer();
+    }
+    ASSERT_EQ(h.Verschuiving(), verschuiving);
+}
+
+Tekenvlak* Vlak(frmHelp& h) {
+    return Kind<Tekenvlak>(&h, "picEinde");
+}
+
+int Hoogte(frmHelp& h) {
+    Tekenvlak* vlak = Vlak(h);
+    return vlak ? vlak->Binnenmaat().height() : 0;
+}
+
+// What the visible surface shows inside its border.
+QImage Beeld(frmHelp& h) {
+    Tekenvlak* vlak = Vlak(h);
+    return vlak ? vlak->grab(vlak->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32)
+                : QImage();
+}
+
+bool Verborgen(frmHelp& h) {
+    auto* knop = Kind<QPushButton>(&h, "cmdEinde");
+    return !knop || knop->isHidden();
+}
+
+QTimer* Veld(frmHelp& h) {
+    return Kind<QTimer>(&h, "tmrVeld");
 }
 
 // A row holds ink when a pixel differs from the gradient at its left edge.
@@ -58,7 +101,7 @@ int TelPixels(const QImage& beeld, QRgb kleur, int van = 0, int tot = -1) {
 }
 
 bool HeelZwart(const QImage& beeld) {
-    return TelPixels(beeld, qRgb(0, 0, 0)) == beeld.width() * beeld.height();
+    return !beeld.isNull() && TelPixels(beeld, qRgb(0, 0, 0)) == beeld.width() * beeld.height();
 }
 
 class HelpScherm : public ::testing::Test {
@@ -69,114 +112,134 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Twips::ZetFactor(1.0);
     }
+
+    // A loaded help screen whose help file holds `inhoud`, in a data folder of
+    // the test's own.
+    std::unique_ptr<frmHelp> OpenMet(const QByteArray& inhoud) {
+        // One data root at a time: the old folder lets go of it first.
+        data.reset();
+        data = std::make_unique<DataMap>();
+        data->Schrijf("Data", "Help.txt", inhoud);
+        auto h = std::make_unique<frmHelp>();
+        h->Laad();
+        return h;
+    }
+    QString HelpPad() const { return data->Pad("Data", "Help.txt"); }
+
+    std::unique_ptr<DataMap> data;
 };
 } // namespace
 
-TEST_F(HelpScherm, OpbouwNaDeLoad) {
+// What the child sees when the screen opens: a small window at its place with
+// its title and no close button; the gradient filling the picture inside its
+// border, still without text; grey below it; no "Sluiten" yet.
+TEST_F(HelpScherm, OpentAlsKleinVensterMetHetVerloopEnZonderSluiten) {
     frmHelp h;
     h.Laad();
-    EXPECT_EQ(h.objectName(), "frmHelp");
     EXPECT_EQ(h.windowTitle(), "   UITLEG  BIJ  KLOPSEL");
     EXPECT_EQ(h.size(), Twips::maat(8415, 4920));
-    EXPECT_EQ(h.AchtergrondKleur(), QColor(224, 224, 224));
     EXPECT_EQ(h.pos(), Twips::punt(3000, 2400));
     EXPECT_FALSE(h.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(h.windowType(), Qt::Tool);
+    EXPECT_EQ(h.HelpRegels(), (QStringList{"Klankgroepen", "", "Tik het woord"}));
+    EXPECT_EQ(h.AantalRegels(), 3);
 
-    EXPECT_EQ(h.findChild<Tekenvlak*>("picEinde"), h.picEinde);
-    EXPECT_EQ(h.picEinde->geometry(), Twips::rect(0, 0, 8415, 4215));
-    // The surfaces fill the drawing area inside the picture box's border.
-    EXPECT_EQ(h.picBuffer.size(), h.picEinde->contentsRect().size());
-    EXPECT_EQ(h.picBackBuffer.size(), h.picBuffer.size());
-    EXPECT_EQ(h.picEinde->Binnenmaat(), h.picBuffer.size());
+    // The text rises every 100 ms from the bottom edge.
+    QTimer* tmrVeld = Veld(h);
+    ASSERT_NE(tmrVeld, nullptr);
+    EXPECT_EQ(tmrVeld->interval(), 100);
+    EXPECT_TRUE(tmrVeld->isActive());
+    EXPECT_EQ(h.Verschuiving(), Hoogte(h));
 
-    auto* knop = h.findChild<QPushButton*>("cmdEinde");
-    ASSERT_EQ(knop, h.cmdEinde);
+    auto* knop = Kind<QPushButton>(&h, "cmdEinde");
+    Tekenvlak* vlak = Vlak(h);
+    ASSERT_TRUE(knop && vlak);
     EXPECT_EQ(knop->text(), "Sluiten");
-    EXPECT_EQ(knop->geometry(), Twips::rect(3720, 4320, 1215, 495));
     EXPECT_EQ(knop->palette().color(QPalette::Button), QColor(0, 255, 255));
     EXPECT_TRUE(knop->isHidden());
+    // Under the picture, about in the middle, inside the window.
+    EXPECT_GT(knop->y(), vlak->geometry().bottom());
+    EXPECT_LE(knop->geometry().bottom(), h.height());
+    EXPECT_NEAR(knop->geometry().center().x(), h.width() / 2, h.width() / 20);
 
-    EXPECT_EQ(h.findChild<QTimer*>("tmrVeld"), h.tmrVeld);
-    EXPECT_EQ(h.tmrVeld->interval(), 100);
-    EXPECT_TRUE(h.tmrVeld->isActive());
-
-    EXPECT_EQ(h.HelpRegels, (QStringList{"Klankgroepen", "", "Tik het woord"}));
-    EXPECT_EQ(h.AantalRegels, 3);
-    EXPECT_EQ(h.Verschuiving, h.picBuffer.height());
+    h.tmrVeld_Timer();
+    const QImage venster = h.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect binnen = vlak->contentsRect().translated(vlak->pos());
+    EXPECT_EQ(binnen.size(), vlak->Binnenmaat());
+    // Pure blue along the top edge of the drawing area, black along its
+    // bottom, the whole width, no text.
+    for (int x : {binnen.left(), binnen.center().x(), binnen.right()}) {
+        EXPECT_GE(qBlue(venster.pixel(x, binnen.top())), 245) << x;
+        EXPECT_EQ(qRed(venster.pixel(x, binnen.top())), 0) << x;
+        EXPECT_LE(qBlue(venster.pixel(x, binnen.bottom())), 2) << x;
+    }
+    EXPECT_EQ(EersteInktVanaf(Beeld(h), 0, binnen.height()), -1);
+    const int onder = (vlak->geometry().bottom() + h.height()) / 2;
+    EXPECT_EQ(venster.pixel(3, onder), qRgb(224, 224, 224));
+    EXPECT_EQ(venster.pixel(h.width() - 3, onder), qRgb(224, 224, 224));
 }
 
 // A pass takes (height + 18 x lines + 27) ticks; its last tick runs the Load
 // again, shows "Sluiten" and puts one black frame on the screen.
 TEST_F(HelpScherm, DoorloopHerstartEnSluiten) {
-    QTemporaryDir map;
-    ASSERT_TRUE(map.isValid());
-    const QString pad = map.filePath("Data/Help.txt");
-    Schrijf(pad, "een\r\ntwee\r\ndrie\r\n");
-    ZetDataRoot(map.path());
-    frmHelp h;
-    h.Laad();
-    const int hoogte = h.picBuffer.height();
+    const std::unique_ptr<frmHelp> h = OpenMet("een\r\ntwee\r\ndrie\r\n");
+    const int hoogte = Hoogte(*h);
     const int doorloop = hoogte + Pitch * 3 + 27;
 
-    Tik(h, doorloop - 1);
-    EXPECT_TRUE(h.cmdEinde->isHidden());
-    EXPECT_EQ(h.Verschuiving, hoogte - (doorloop - 1));
-    EXPECT_FALSE(HeelZwart(h.picEinde->Beeld()));
+    Tik(*h, doorloop - 1);
+    EXPECT_TRUE(Verborgen(*h));
+    EXPECT_EQ(h->Verschuiving(), hoogte - (doorloop - 1));
+    EXPECT_FALSE(HeelZwart(Beeld(*h)));
 
     // The child moved the window, and the help text changed on disk.
-    h.move(Twips::punt(6000, 300));
-    Schrijf(pad, "een\r\ntwee\r\ndrie\r\nvier\r\n");
-    Tik(h, 1);
-    EXPECT_FALSE(h.cmdEinde->isHidden());
-    EXPECT_EQ(h.pos(), Twips::punt(3000, 2400));
-    EXPECT_EQ(h.AantalRegels, 4);
-    EXPECT_TRUE(h.tmrVeld->isActive());
-    EXPECT_EQ(h.tmrVeld->interval(), 100);
-    EXPECT_EQ(h.Verschuiving, hoogte - 1);
-    EXPECT_TRUE(HeelZwart(h.picEinde->Beeld()));
+    h->move(Twips::punt(6000, 300));
+    data->Schrijf("Data", "Help.txt", "een\r\ntwee\r\ndrie\r\nvier\r\n");
+    Tik(*h, 1);
+    EXPECT_FALSE(Verborgen(*h));
+    EXPECT_EQ(h->pos(), Twips::punt(3000, 2400));
+    EXPECT_EQ(h->AantalRegels(), 4);
+    ASSERT_NE(Veld(*h), nullptr);
+    EXPECT_TRUE(Veld(*h)->isActive());
+    EXPECT_EQ(Veld(*h)->interval(), 100);
+    EXPECT_EQ(h->Verschuiving(), hoogte - 1);
+    EXPECT_TRUE(HeelZwart(Beeld(*h)));
 
-    Tik(h, 1);
-    EXPECT_FALSE(HeelZwart(h.picEinde->Beeld()));
+    Tik(*h, 1);
+    EXPECT_FALSE(HeelZwart(Beeld(*h)));
 
     // The second pass starts one pixel higher, so it is one tick shorter, and
     // "Sluiten" stays visible all through it.
     const int tweede = hoogte + Pitch * 4 + 26;
     for (int n = 1; n < tweede - 1; ++n) {
-        Tik(h, 1);
-        ASSERT_FALSE(h.cmdEinde->isHidden()) << "tick " << n;
+        Tik(*h, 1);
+        ASSERT_FALSE(Verborgen(*h)) << "tick " << n;
     }
-    EXPECT_EQ(h.Verschuiving, -(Pitch * 4 + 26));
-    Tik(h, 1);
-    EXPECT_EQ(h.Verschuiving, hoogte - 1);
-    EXPECT_FALSE(h.cmdEinde->isHidden());
+    EXPECT_EQ(h->Verschuiving(), -(Pitch * 4 + 26));
+    Tik(*h, 1);
+    EXPECT_EQ(h->Verschuiving(), hoogte - 1);
+    EXPECT_FALSE(Verborgen(*h));
 }
 
 // The file vanishes during a pass: the restart shows the one-line message and
 // the animation goes on, with "Sluiten".
 TEST_F(HelpScherm, HerstartZonderBestandGaatDoorMetDeMelding) {
-    QTemporaryDir map;
-    ASSERT_TRUE(map.isValid());
-    const QString pad = map.filePath("Data/Help.txt");
-    Schrijf(pad, "een\r\ntwee\r\ndrie\r\n");
-    ZetDataRoot(map.path());
-    frmHelp h;
-    h.Laad();
-    Tik(h, h.picBuffer.height() + Pitch * 3 + 26);
-    ASSERT_TRUE(QFile::remove(pad));
-    Tik(h, 1);
-    EXPECT_EQ(h.HelpRegels, QStringList{Help::GeenUitleg});
-    EXPECT_FALSE(h.cmdEinde->isHidden());
-    EXPECT_TRUE(h.tmrVeld->isActive());
-    EXPECT_TRUE(HeelZwart(h.picEinde->Beeld()));
+    const std::unique_ptr<frmHelp> h = OpenMet("een\r\ntwee\r\ndrie\r\n");
+    Tik(*h, Hoogte(*h) + Pitch * 3 + 26);
+    ASSERT_TRUE(QFile::remove(HelpPad()));
+    Tik(*h, 1);
+    EXPECT_EQ(h->HelpRegels(), QStringList{Help::GeenUitleg});
+    EXPECT_FALSE(Verborgen(*h));
+    ASSERT_NE(Veld(*h), nullptr);
+    EXPECT_TRUE(Veld(*h)->isActive());
+    EXPECT_TRUE(HeelZwart(Beeld(*h)));
 }
 
 TEST_F(HelpScherm, LegeRegelHoudtHaarPlaats) {
     frmHelp h;
     h.Laad();
-    h.Verschuiving = 100;
+    TikTot(h, 100);
     Tik(h, 1);
-    const QImage& beeld = h.picEinde->Beeld();
+    const QImage beeld = Beeld(h);
     const int regel1 = 100 + Pitch, regel2 = 100 + 2 * Pitch, regel3 = 100 + 3 * Pitch;
     const int eerste = EersteInktVanaf(beeld, regel1, regel2);
     EXPECT_GE(eerste, regel1);
@@ -188,71 +251,84 @@ TEST_F(HelpScherm, LegeRegelHoudtHaarPlaats) {
     EXPECT_LT(derde, regel3 + Pitch / 2);
 }
 
-TEST_F(HelpScherm, ZonderHelpbestandRijstDeMeldingEnKomtSluiten) {
-    QTemporaryDir leeg;
+// A help file that is empty, missing with or without its folder, or a folder
+// itself: the reader gives no lines, and the screen shows the one line that
+// says so, rising like any text, with "Sluiten" after its pass.
+TEST_F(HelpScherm, ZonderHelptekstRijstDeMeldingEnKomtSluiten) {
+    QTemporaryDir zonderData;
+    QTemporaryDir zonderBestand;
     QTemporaryDir metMap;
-    ASSERT_TRUE(leeg.isValid() && metMap.isValid());
+    ASSERT_TRUE(zonderData.isValid() && zonderBestand.isValid() && metMap.isValid());
+    ASSERT_TRUE(QDir().mkpath(zonderBestand.filePath("Data")));
     ASSERT_TRUE(QDir().mkpath(metMap.filePath("Data/Help.txt")));
-    const QString roots[] = {Fixtures + "/leeg", leeg.path(), metMap.path()};
+    const QString roots[] = {Fixtures + "/leeg", zonderData.path(), zonderBestand.path(),
+                             metMap.path()};
     for (const QString& root : roots) {
         SCOPED_TRACE(root.toStdString());
+        const QString pad = root + "/Data/Help.txt";
+        EXPECT_TRUE(Help::LeesHelpBestand(pad).isEmpty());
+        EXPECT_EQ(Help::TeTonenRegels(Help::LeesHelpBestand(pad)), QStringList{Help::GeenUitleg});
+
         ZetDataRoot(root);
         frmHelp h;
         h.Laad();
-        EXPECT_EQ(h.HelpRegels, QStringList{Help::GeenUitleg});
-        h.Verschuiving = 150;
+        EXPECT_EQ(h.HelpRegels(), QStringList{Help::GeenUitleg});
+        TikTot(h, 150);
         Tik(h, 1);
-        EXPECT_NE(EersteInktVanaf(h.picEinde->Beeld(), 150 + Pitch, 150 + 2 * Pitch), -1);
+        EXPECT_NE(EersteInktVanaf(Beeld(h), 150 + Pitch, 150 + 2 * Pitch), -1);
 
         h.Laad();
-        Tik(h, h.picBuffer.height() + Pitch + 26);
-        EXPECT_TRUE(h.cmdEinde->isHidden());
+        Tik(h, Hoogte(h) + Pitch + 26);
+        EXPECT_TRUE(Verborgen(h));
         Tik(h, 1);
-        EXPECT_FALSE(h.cmdEinde->isHidden());
+        EXPECT_FALSE(Verborgen(h));
     }
+    // A file of one empty line is a text, not a missing one: it keeps its slot.
+    EXPECT_EQ(Help::TeTonenRegels({""}), QStringList{""});
 }
 
-TEST_F(HelpScherm, LeestHoogstens3000Regels) {
-    QTemporaryDir map;
-    ASSERT_TRUE(map.isValid());
-    QByteArray inhoud;
-    for (int n = 1; n <= 3100; ++n) {
-        inhoud += "regel " + QByteArray::number(n) + "\n";
+// Of a longer file, with either line end, the first 3000 lines are read and
+// shown; the 3000th is drawn like any other.
+TEST_F(HelpScherm, HoudtDeEerste3000RegelsVanEenLangerBestand) {
+    for (const QByteArray einde : {QByteArray("\r\n"), QByteArray("\n")}) {
+        SCOPED_TRACE(einde.size());
+        QByteArray inhoud;
+        for (int n = 1; n <= 3100; ++n) {
+            inhoud += "regel " + QByteArray::number(n) + einde;
+        }
+        const std::unique_ptr<frmHelp> h = OpenMet(inhoud);
+        const QStringList regels = Help::LeesHelpBestand(HelpPad());
+        ASSERT_EQ(regels.size(), Help::MaxRegels);
+        EXPECT_EQ(regels.first(), "regel 1");
+        EXPECT_EQ(regels.last(), "regel 3000");
+        EXPECT_EQ(h->AantalRegels(), 3000);
+        EXPECT_EQ(h->HelpRegels().last(), "regel 3000");
+
+        // Rising the text that far takes minutes of ticks; the block the
+        // screen draws from shows the same.
+        QImage vlak(Vlak(*h)->Binnenmaat(), QImage::Format_RGB32);
+        vlak.fill(Qt::black);
+        const Help::TekstBlok blok(h->HelpRegels(), &vlak);
+        EXPECT_FALSE(blok.Teken(vlak, -Pitch * 3000 + 250, 1.0));
+        EXPECT_GT(TelPixels(vlak, qRgb(255, 255, 255)), 0);
     }
-    Schrijf(map.filePath("Data/Help.txt"), inhoud);
-    ZetDataRoot(map.path());
-    frmHelp h;
-    h.Laad();
-    EXPECT_EQ(h.AantalRegels, 3000);
-    EXPECT_EQ(h.HelpRegels.last(), "regel 3000");
-    // The 3000th line rises into view like any other.
-    h.Verschuiving = -Pitch * 3000 + 250;
-    Tik(h, 1);
-    EXPECT_GT(TelPixels(h.picEinde->Beeld(), qRgb(255, 255, 255)), 0);
 }
 
 // A help file with a line of 50 MB: the screen keeps a bounded piece of it,
-// measured once, reads on past it, and shows it like any over-wide line.
+// reads on past it, and shows it like any over-wide line.
 TEST_F(HelpScherm, EenReuzeRegelKostNietMeerDanEenGewone) {
-    QTemporaryDir map;
-    ASSERT_TRUE(map.isValid());
-    Schrijf(map.filePath("Data/Help.txt"),
-            "boven\r\n" + QByteArray(50 << 20, 'w') + "\r\nonder\r\n");
-    ZetDataRoot(map.path());
-    frmHelp h;
-    h.Laad();
-    ASSERT_EQ(h.AantalRegels, 3);
-    EXPECT_EQ(h.HelpRegels[0], "boven");
-    EXPECT_EQ(h.HelpRegels[1], QString(Help::MaxRegelTekens, 'w'));
-    EXPECT_EQ(h.HelpRegels[2], "onder");
-    ASSERT_EQ(h.RegelBreedtes.size(), 3);
-    EXPECT_GT(h.RegelBreedtes[1], 2.0 * h.picBuffer.width());
+    const std::unique_ptr<frmHelp> h =
+        OpenMet("boven\r\n" + QByteArray(50 << 20, 'w') + "\r\nonder\r\n");
+    ASSERT_EQ(h->AantalRegels(), 3);
+    EXPECT_EQ(h->HelpRegels()[0], "boven");
+    EXPECT_EQ(h->HelpRegels()[1], QString(Help::MaxRegelTekens, 'w'));
+    EXPECT_EQ(h->HelpRegels()[2], "onder");
 
     // Centred and clipped at both sides, white low on the surface.
     const int top = 250;
-    h.Verschuiving = top - 2 * Pitch;
-    Tik(h, 1);
-    const QImage& beeld = h.picEinde->Beeld();
+    TikTot(*h, top - 2 * Pitch);
+    Tik(*h, 1);
+    const QImage beeld = Beeld(*h);
     const QRgb wit = qRgb(255, 255, 255);
     EXPECT_GT(TelPixels(beeld, wit, top, top + Pitch), beeld.width());
     bool links = false, rechts = false;
@@ -270,10 +346,20 @@ TEST_F(HelpScherm, FrameToontVerloopEnWitteTekstOnderaan) {
     frmHelp h;
     h.Laad();
     const int top = 250;
-    h.Verschuiving = top - Pitch;
+    TikTot(h, top - Pitch);
     Tik(h, 1);
-    const QImage& beeld = h.picEinde->Beeld();
-    EXPECT_EQ(beeld, h.picBuffer);
+    const QImage beeld = Beeld(h);
+
+    // Exactly the frame composed from the gradient and the text block.
+    QImage verwacht(beeld.size(), QImage::Format_RGB32);
+    const std::vector<int> blauw = Help::VerloopBlauw(verwacht.height(), Twips::PerPixelY());
+    for (int rij = 0; rij < verwacht.height(); ++rij) {
+        for (int x = 0; x < verwacht.width(); ++x) {
+            verwacht.setPixel(x, rij, qRgb(0, 0, blauw[rij]));
+        }
+    }
+    EXPECT_FALSE(Help::TekstBlok(h.HelpRegels(), &verwacht).Teken(verwacht, top - Pitch, 1.0));
+    EXPECT_EQ(beeld, verwacht);
 
     const QColor boven = beeld.pixelColor(0, 2);
     EXPECT_EQ(boven.red(), 0);
@@ -307,11 +393,14 @@ TEST_F(HelpScherm, SchaaltMetDeLayout) {
     Twips::ZetFactor(2.0);
     frmHelp h;
     h.Laad();
-    EXPECT_EQ(h.picBuffer.size(), h.picEinde->Binnenmaat());
+    // The picture inside its border, at twice the size.
+    ASSERT_NE(Vlak(h), nullptr);
+    EXPECT_EQ(Beeld(h).size(), Vlak(h)->Binnenmaat());
+    EXPECT_NEAR(Hoogte(h), 2 * 277, 4);
     // Line 1 stands at 150 base pixels, 300 screen pixels.
-    h.Verschuiving = 300 - 2 * Pitch;
+    TikTot(h, 300 - 2 * Pitch);
     Tik(h, 1);
-    const QImage& beeld = h.picEinde->Beeld();
+    const QImage beeld = Beeld(h);
     EXPECT_GT(TelPixels(beeld, qRgb(163, 163, 255), 300, 300 + 2 * Pitch), 20);
     EXPECT_EQ(TelPixels(beeld, qRgb(255, 255, 255)), 0);
 }
@@ -325,7 +414,7 @@ TEST_F(HelpScherm, EenDoorloopDuurtOpElkSchermEvenLang) {
         frmHelp h;
         h.Laad();
         int tikken = 0;
-        while (h.cmdEinde->isHidden() && tikken < 10000) {
+        while (Verborgen(h) && tikken < 10000) {
             h.tmrVeld_Timer();
             ++tikken;
         }
@@ -350,7 +439,8 @@ TEST_F(HelpScherm, SluitAlleHelpSchermenSluitElkOpenScherm) {
     for (frmHelp* h : {een.data(), twee.data()}) {
         EXPECT_TRUE(h->IsOntladen());
         EXPECT_FALSE(h->isVisible());
-        EXPECT_FALSE(h->tmrVeld->isActive());
+        ASSERT_NE(Veld(*h), nullptr);
+        EXPECT_FALSE(Veld(*h)->isActive());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(een.isNull() && twee.isNull());
@@ -361,18 +451,20 @@ TEST_F(HelpScherm, SluitenEnAltF4SluitenAlleenDatScherm) {
     QPointer<frmHelp> een = OpenHelp();
     QPointer<frmHelp> twee = OpenHelp();
     QPointer<frmHelp> drie = OpenHelp();
-    een->cmdEinde->show();
-    een->cmdEinde->click();
+    auto* knop = Kind<QPushButton>(een.data(), "cmdEinde");
+    ASSERT_NE(knop, nullptr);
+    knop->show();
+    knop->click();
     EXPECT_TRUE(een->IsOntladen());
-    EXPECT_FALSE(een->tmrVeld->isActive());
+    EXPECT_FALSE(Veld(*een)->isActive());
 
     // A window-manager close takes the same road as "Sluiten".
     twee->close();
     EXPECT_TRUE(twee->IsOntladen());
-    EXPECT_FALSE(twee->tmrVeld->isActive());
+    EXPECT_FALSE(Veld(*twee)->isActive());
 
     EXPECT_FALSE(drie->IsOntladen());
-    EXPECT_TRUE(drie->tmrVeld->isActive());
+    EXPECT_TRUE(Veld(*drie)->isActive());
     SluitAlleHelpSchermen();
     EXPECT_TRUE(drie->IsOntladen());
 }

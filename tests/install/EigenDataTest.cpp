@@ -96,6 +96,6 @@ TEST_F(EigenData, EenTeKorteEigenLijstGeeftDeMeldingMetHaarNaam) {
 TEST_F(EigenData, DeUitlegVanDeBeheerderGeldtVoorIedereen) {
     frmHelp help;
     help.Laad();
-    ASSERT_FALSE(help.HelpRegels.isEmpty());
-    EXPECT_EQ(help.HelpRegels.first(), "Vraag het de juf.");
+    ASSERT_FALSE(help.HelpRegels().isEmpty());
+    EXPECT_EQ(help.HelpRegels().first(), "Vraag het de juf.");
 }

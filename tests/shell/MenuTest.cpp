@@ -122,7 +122,7 @@ TEST_F(Menu, MusicOnOffAndATuneChosenOnAnExerciseScreen) {
     EXPECT_GT(menu->werkbalk->optMuziek[6]->y(), menu->werkbalk->optMuziek[5]->y());
     wb->imgMuziek2->Click();
     wb->optMuziek[6]->click();
-    EXPECT_EQ(host->txtMuziek->text(), "6");
+    EXPECT_EQ(host->MuziekNr(), "6");
     wb->cmdMuziekKeuze->click();
     EXPECT_FALSE(wb->fraMuziek->isVisible());
     EXPECT_EQ(audio.toestand, Audio::Speelt);

@@ -4,9 +4,10 @@
 #include "Dubbels.h"
 #include "Muziek.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
-TEST(LaadGeluid, ReadsTheWholeFileAndTrimsSpacesAtBothEnds) {
+TEST(LaadGeluid, LeestHetHeleBestandEnKniptSpatiesAanBeideKanten) {
     DataMap data;
     struct Geval {
         QByteArray inhoud;
@@ -27,13 +28,13 @@ TEST(LaadGeluid, ReadsTheWholeFileAndTrimsSpacesAtBothEnds) {
     }
 }
 
-TEST(LaadGeluid, AMissingFileGivesTheEmptyImage) {
+TEST(LaadGeluid, EenOntbrekendBestandGeeftHetLegeBeeld) {
     DataMap data;
     EXPECT_TRUE(LaadGeluid("fout.wav").isEmpty());
     EXPECT_TRUE(LaadGeluid("").isEmpty());
 }
 
-TEST(SpeelEffect, PlaysOnlyWhenTheSettingIsOne) {
+TEST(SpeelEffect, SpeeltAlleenAlsDeInstellingEenIs) {
     OpnameAudio& audio = ZetOpnameAudio();
     SpeelEffect(0, "RIFF");
     EXPECT_TRUE(audio.geluiden.empty());
@@ -45,7 +46,7 @@ TEST(SpeelEffect, PlaysOnlyWhenTheSettingIsOne) {
     EXPECT_TRUE(audio.geluiden[1].isEmpty());
 }
 
-TEST(Muziek, OnOffFollowsThePlayState) {
+TEST(Muziek, AanUitVolgtDeSpeeltoestand) {
     OpnameAudio& audio = ZetOpnameAudio();
     struct Geval {
         int toestand;
@@ -65,12 +66,15 @@ TEST(Muziek, OnOffFollowsThePlayState) {
     }
 }
 
-TEST(Muziek, HostStartsTheStartUpTuneAndChoiceFollowsTxtMuziek) {
+TEST(Muziek, HostStartHetOpstartdeuntjeEnDeKeuzeVolgtTxtMuziek) {
     DataMap data;
     OpnameAudio& audio = ZetOpnameAudio();
     frmMuziek host;
     EXPECT_EQ(MuziekHost(), &host);
-    EXPECT_EQ(host.txtMuziek->text(), "7");
+    auto* txtMuziek = host.findChild<QLineEdit*>("txtMuziek");
+    ASSERT_NE(txtMuziek, nullptr);
+    EXPECT_EQ(txtMuziek->text(), "7");
+    EXPECT_EQ(host.MuziekNr(), "7");
     EXPECT_EQ(host.windowTitle(), "MUZIEK");
     host.Laad();
     // Start, off, on: the music plays when the Load ends.
@@ -86,14 +90,15 @@ TEST(Muziek, HostStartsTheStartUpTuneAndChoiceFollowsTxtMuziek) {
 
     // Switched off, a choice still starts the music.
     MuziekAanUit();
-    host.txtMuziek->setText("6");
+    host.ZetMuziekNr("6");
+    EXPECT_EQ(txtMuziek->text(), "6");
     audio.handelingen.clear();
     SpeelKeuze();
     EXPECT_EQ(audio.handelingen.value(1), "bestand " + data.Pad("Geluid", "singingrain.mid"));
     EXPECT_EQ(audio.toestand, Audio::Speelt);
 }
 
-TEST(Muziek, TuneTable) {
+TEST(Muziek, ElkNummerHeeftZijnBestand) {
     const std::vector<std::pair<int, QString>> tabel = {
         {1, "wilucome.mid"},
         {2, "ballet.mid"},
@@ -107,11 +112,11 @@ TEST(Muziek, TuneTable) {
         {9, ""},
     };
     for (const auto& [nummer, bestand] : tabel) {
-        EXPECT_EQ(TuneBestand(nummer), bestand) << nummer;
+        EXPECT_EQ(MuziekBestand(nummer), bestand) << nummer;
     }
 }
 
-TEST(Muziek, UnloadingTheHostStopsPlayingMusic) {
+TEST(Muziek, OntladenVanDeHostStoptSpelendeMuziek) {
     OpnameAudio& audio = ZetOpnameAudio();
     {
         frmMuziek host;

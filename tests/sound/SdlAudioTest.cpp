@@ -20,7 +20,7 @@ int HoogsteMonster(const QByteArray& ruw) {
 }
 } // namespace
 
-TEST(SdlAudio, PlaysAWavImageAndAMidiTuneToTheDevice) {
+TEST(SdlAudio, SpeeltEenWavBeeldEnEenMidiDeuntjeOpHetApparaat) {
     QTemporaryDir map;
     const QString uitvoer = map.filePath("uit.raw");
     qputenv("SDL_AUDIODRIVER", "disk");

@@ -88,7 +88,7 @@ protected:
     static inline Audio* uitvoer = nullptr;
 };
 
-TEST_F(SdlEffect, OnlyShortWavImagesAreDecodedAndNoneCostsMoreThanItHolds) {
+TEST_F(SdlEffect, AlleenKorteWavBeeldenWordenGedecodeerdEnGeenKostMeerDanHetBevat) {
     struct Geval {
         const char* wat;
         QByteArray beeld;

@@ -148,7 +148,7 @@ int Werkbalk::GekozenAantal() const {
 void Werkbalk::optMuziek_Click(int index) {
     optMuziek[index]->setChecked(true);
     if (frmMuziek* host = MuziekHost()) {
-        host->txtMuziek->setText(optMuziek[index]->property("Tag").toString());
+        host->ZetMuziekNr(optMuziek[index]->property("Tag").toString());
     }
 }
 
