@@ -3,13 +3,13 @@
 // The real Dutch word list, hyphenation patterns and word font, loaded once for all tests: the
 // checker's rules only mean something against the data it checks with.
 
-#include "woordcontrole.h"
+#include "Woordcontrole.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace klopselwoorden::test {
@@ -45,11 +45,13 @@ inline const Lettermaat& lettermaat() {
     return *m;
 }
 
-inline std::string leesBestand(const std::string& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    std::ostringstream inhoud;
-    inhoud << in.rdbuf();
-    return inhoud.str();
+// A file the tests read whole: a missing one fails the test instead of reading as empty.
+inline std::string bestand(const std::string& pad) {
+    const std::optional<std::string> inhoud = leesBestand(pad);
+    if (!inhoud) {
+        throw std::runtime_error("bestand ontbreekt: " + pad);
+    }
+    return *inhoud;
 }
 
 } // namespace klopselwoorden::test

@@ -22,9 +22,9 @@ std::vector<std::string> regelsVan(const std::string& inhoud) {
 class GeleverdeLijst : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        inhoud_ = test::leesBestand(KLOPSEL_WOORDENLIJST);
+        inhoud_ = test::bestand(KLOPSEL_WOORDENLIJST);
         const auto fouten =
-            leesUitzonderingen(test::leesBestand(KLOPSEL_UITZONDERINGEN), uitzonderingen_);
+            leesUitzonderingen(test::bestand(KLOPSEL_UITZONDERINGEN), uitzonderingen_);
         ASSERT_TRUE(fouten.empty());
     }
     static Uitslag controleer(const std::string& inhoud) {

@@ -1,4 +1,5 @@
 #include "Bronnen.h"
+#include "Opdrachtregel.h"
 
 #include "Twips.h"
 
@@ -307,7 +308,7 @@ protected:
     }
 
     // A list of exactly kAantalRegels good lines: the delivered one.
-    static std::string goedeLijst() { return test::leesBestand(KLOPSEL_WOORDENLIJST); }
+    static std::string goedeLijst() { return test::bestand(KLOPSEL_WOORDENLIJST); }
 
     std::filesystem::path map_;
     std::ostringstream uit_;
@@ -315,7 +316,7 @@ protected:
 };
 
 TEST_F(Opdrachtregel, GoedeLijstGeeftNul) {
-    const std::string uitz = schrijf("u.txt", test::leesBestand(KLOPSEL_UITZONDERINGEN));
+    const std::string uitz = schrijf("u.txt", test::bestand(KLOPSEL_UITZONDERINGEN));
     EXPECT_EQ(voer({"--uitzonderingen", uitz, schrijf("lijst.txt", goedeLijst())}), 0);
     EXPECT_EQ(uit_.str(), "");
 }
@@ -324,7 +325,7 @@ TEST_F(Opdrachtregel, FouteRegelsWordenGedruktMetNummerRegelEnReden) {
     std::string lijst = goedeLijst();
     const std::string eerste = lijst.substr(0, lijst.find("\r\n"));
     lijst += eerste + "\r\n"; // a duplicate, and one line too many
-    const std::string uitz = schrijf("u.txt", test::leesBestand(KLOPSEL_UITZONDERINGEN));
+    const std::string uitz = schrijf("u.txt", test::bestand(KLOPSEL_UITZONDERINGEN));
     EXPECT_EQ(voer({"--uitzonderingen", uitz, schrijf("lijst.txt", lijst)}), 1);
     std::istringstream regels(uit_.str());
     std::string regel;

@@ -1,4 +1,5 @@
-#include "woordcontrole.h"
+#include "Opdrachtregel.h"
+#include "Woordcontrole.h"
 
 #include <algorithm>
 #include <filesystem>

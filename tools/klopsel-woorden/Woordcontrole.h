@@ -4,17 +4,16 @@
 // klankgroep, agreement with the Dutch hyphenation patterns, and room on the screen. A wrong
 // split would teach a child a wrong rule, so every line has to prove itself here.
 
+#include "Afbreekpatronen.h"
+#include "Lettermaat.h"
 #include "WoordLijst.h"
 
-#include <iosfwd>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
-
-struct _HyphenDict;
 
 namespace klopselwoorden {
 
@@ -24,7 +23,6 @@ inline constexpr int kAantalRegels = AantalWoorden;
 inline constexpr int kMaxUitzonderingen = 30;
 
 inline constexpr const char* kStandaardWoordenboek = "/usr/share/dict/dutch";
-inline constexpr const char* kStandaardPatronen = "/usr/share/hyphen/hyph_nl_NL.dic";
 
 enum class Soort {
     Regeleinde, // not ended by CR LF
@@ -53,58 +51,6 @@ struct Bevinding {
 // "<line number>: <line>: <reason>", as a teacher sees it.
 std::string formatteer(const Bevinding& bevinding);
 
-// The Dutch hyphenation patterns, loaded through libhyphen.
-class Afbreekpatronen {
-public:
-    // Null when the file cannot be read as patterns.
-    static std::unique_ptr<Afbreekpatronen> laad(const std::string& pad);
-    ~Afbreekpatronen();
-    Afbreekpatronen(const Afbreekpatronen&) = delete;
-    Afbreekpatronen& operator=(const Afbreekpatronen&) = delete;
-
-    // Positions p (1 .. size-1) where the patterns split the word between word[p-1] and word[p].
-    std::vector<int> breuken(std::string_view woord) const;
-
-private:
-    explicit Afbreekpatronen(_HyphenDict* dict) : dict_(dict) {}
-    _HyphenDict* dict_;
-};
-
-// How wide a word stands on an exercise screen, in pixels at layout factor 1 (800 x 600).
-class Woordbreedte {
-public:
-    virtual ~Woordbreedte() = default;
-    virtual int pixels(std::string_view woord) const = 0;
-};
-
-// Measures in the exercise screens' own word font, through Qt on the offscreen platform, so
-// the checker needs no display.
-class Lettermaat final : public Woordbreedte {
-public:
-    // Null when the system lacks Arial and its metric twin Liberation Sans; `gevonden` then
-    // names the family the system would have drawn with instead (empty when this process
-    // cannot measure fonts at all).
-    static std::unique_ptr<Lettermaat> laad(std::string& gevonden);
-    ~Lettermaat() override;
-    Lettermaat(const Lettermaat&) = delete;
-    Lettermaat& operator=(const Lettermaat&) = delete;
-
-    // Where the word's label or its ink ends, whichever is further right.
-    int pixels(std::string_view woord) const override;
-
-private:
-    struct Maat;
-    explicit Lettermaat(std::unique_ptr<Maat> maat);
-    std::unique_ptr<Maat> maat_;
-};
-
-// Pixels at layout factor 1 from a word's left edge to its row's first answer box, taken
-// from the exercise screens' layout.
-int ruimteVoorWoord();
-// A word leaves at least this many pixels (at layout factor 1) before the first box, so its
-// last letter never touches the box's edge.
-inline constexpr int kWitVoorVak = 6;
-
 using Woordenboek = std::unordered_set<std::string>;
 // Word -> reason why its split has breaks the patterns do not make.
 using Uitzonderingen = std::map<std::string, std::string>;
@@ -132,9 +78,7 @@ struct Uitslag {
 Uitslag controleerLijst(std::string_view inhoud, const Hulpbronnen& bronnen,
                         int verwachtAantal = kAantalRegels);
 
-// The command line: prints bad lines to uit, problems with the tool's own input to fout.
-// Returns 0 when every line is good, 1 when any is bad, 2 for a usage error or unreadable input.
-int voerUit(const std::vector<std::string>& argumenten, std::ostream& uit, std::ostream& fout,
-            const std::string& standaardUitzonderingen);
+// The whole file as raw bytes; nothing when it cannot be read.
+std::optional<std::string> leesBestand(const std::string& pad);
 
 } // namespace klopselwoorden

@@ -1,19 +1,10 @@
-#include "woordcontrole.h"
+#include "Woordcontrole.h"
 
-#include "OefenIndeling.h"
-#include "Twips.h"
-
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <hyphen.h>
+#include "Klankregels.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <sstream>
 
@@ -71,47 +62,6 @@ bool alleenKleineLetters(std::string_view tekst) {
     return std::all_of(tekst.begin(), tekst.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-bool isKlinkerLetter(char c) {
-    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
-}
-
-// Marks the letters that belong to a vowel group: a, e, i, o, u, and the j of "ij".
-// The w of "uw", "eeuw", "ieuw" is a consonant, so "leeuw" has the one group "eeu";
-// "ie", "oe", "ooi", "aai", "oei", "eeu", "ieu" are each a single group.
-std::vector<bool> klinkerMasker(std::string_view tekst) {
-    std::vector<bool> masker(tekst.size(), false);
-    for (std::size_t i = 0; i < tekst.size(); ++i) {
-        masker[i] = isKlinkerLetter(tekst[i]) || (tekst[i] == 'j' && i > 0 && tekst[i - 1] == 'i');
-    }
-    return masker;
-}
-
-int klinkergroepen(std::string_view tekst) {
-    const std::vector<bool> masker = klinkerMasker(tekst);
-    int groepen = 0;
-    for (std::size_t i = 0; i < masker.size(); ++i) {
-        if (masker[i] && (i == 0 || !masker[i - 1])) {
-            ++groepen;
-        }
-    }
-    return groepen;
-}
-
-bool alleenKlinkers(std::string_view tekst) {
-    const std::vector<bool> masker = klinkerMasker(tekst);
-    return std::all_of(masker.begin(), masker.end(), [](bool b) { return b; });
-}
-
-// The last vowel group of a klankgroep, when the klankgroep ends in one.
-std::string_view slotKlinkers(std::string_view tekst) {
-    const std::vector<bool> masker = klinkerMasker(tekst);
-    std::size_t begin = tekst.size();
-    while (begin > 0 && masker[begin - 1]) {
-        --begin;
-    }
-    return tekst.substr(begin);
-}
-
 std::string metStrepen(std::string_view woord, const std::vector<int>& breuken) {
     std::string uit;
     std::size_t vorige = 0;
@@ -125,92 +75,6 @@ std::string metStrepen(std::string_view woord, const std::vector<int>& breuken) 
 
 std::string grens(std::string_view woord, int breuk) {
     return std::string(woord.substr(0, breuk)) + "|" + std::string(woord.substr(breuk));
-}
-
-// An l or r after the vowel and before m, n, k, f, g, p, b or ch in one klankgroep is spoken
-// with an extra vowel between them (melk as me-lek, arm as ar-rem, hoorn as hoo-ren).
-bool heeftTussenklinker(std::string_view groep) {
-    const std::vector<bool> masker = klinkerMasker(groep);
-    for (std::size_t i = 1; i + 1 < groep.size(); ++i) {
-        if ((groep[i] != 'l' && groep[i] != 'r') || !masker[i - 1]) {
-            continue;
-        }
-        const char volgend = groep[i + 1];
-        if (std::string_view("mnkfgpb").find(volgend) != std::string_view::npos ||
-            groep.substr(i + 1, 2) == "ch") {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Words whose klankgroepen a school may tap differently from how they are written. They are
-// kept out of the list altogether: a doubtful split would teach a wrong rule.
-std::optional<std::string> twijfel(const std::string& woord,
-                                   const std::vector<std::string>& klankgroepen) {
-    for (std::size_t i = 0; i < woord.size(); ++i) {
-        const char c = woord[i];
-        const bool losseC = c == 'c' && (i + 1 == woord.size() || woord[i + 1] != 'h');
-        if (c == 'q' || c == 'x' || c == 'y' || losseC) {
-            return "leenwoord met c, q, x of y: de splitsing is niet zeker, laat het woord weg";
-        }
-    }
-    const auto eindigtOp = [&](std::string_view staart) {
-        return woord.size() >= staart.size() &&
-               std::string_view(woord).substr(woord.size() - staart.size()) == staart;
-    };
-    if (eindigtOp("tie") || eindigtOp("ties") || woord.find("tion") != std::string::npos) {
-        return "-tie of -tion klinkt als 'sie': de splitsing is niet zeker, laat het woord weg";
-    }
-    for (const std::string& groep : klankgroepen) {
-        if (heeftTussenklinker(groep)) {
-            return "'" + groep +
-                   "' klinkt als twee klankgroepen (me-lek, ar-rem): "
-                   "laat het woord weg";
-        }
-    }
-    for (std::size_t k = 0; k + 1 < klankgroepen.size(); ++k) {
-        const std::string& links = klankgroepen[k];
-        const std::string& rechts = klankgroepen[k + 1];
-        const std::string_view slot = slotKlinkers(links);
-        const bool slotOpI = slot.size() >= 2 && (slot.back() == 'i' || slot.back() == 'j');
-        if (slotOpI && isKlinkerLetter(rechts.front())) {
-            return "j-klank tussen twee klinkers (bij-en of bi-jen): de splitsing is niet zeker, "
-                   "laat het woord weg";
-        }
-        const bool linksKlinkerN =
-            links.size() >= 2 && links.back() == 'n' && klinkerMasker(links)[links.size() - 2];
-        if (linksKlinkerN && rechts.size() >= 2 && rechts[0] == 'g' && isKlinkerLetter(rechts[1])) {
-            return "n-g tussen klinkers klinkt als 'ng' (zin-gen of zing-en): de splitsing is "
-                   "niet zeker, laat het woord weg";
-        }
-    }
-    return std::nullopt;
-}
-
-// Runs `doe` with the layout factor at 1, the 800 x 600 screen the list is made for, and
-// puts the factor back afterwards.
-template <class Doe> auto opFactorEen(Doe doe) {
-    const double eerder = Twips::Factor();
-    Twips::ZetFactor(1.0);
-    auto uitkomst = doe();
-    Twips::ZetFactor(eerder);
-    return uitkomst;
-}
-
-// Fonts can only be measured inside a QGuiApplication. The command line has none, so one is
-// made on the offscreen platform, which needs no display; it lives until the process ends.
-bool zorgVoorQtGui() {
-    if (QCoreApplication::instance() == nullptr) {
-        static char naam[] = "klopsel-woorden";
-        static char optie[] = "-platform";
-        static char platform[] = "offscreen";
-        static char* argv[] = {naam, optie, platform, nullptr};
-        static int argc = 3;
-        static const QGuiApplication* const app = new QGuiApplication(argc, argv);
-        (void)app;
-    }
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
 class Controleur {
@@ -425,6 +289,8 @@ Uitslag Controleur::uitslag(int aantalRegels, int verwachtAantal,
     return uitslag;
 }
 
+} // namespace
+
 std::optional<std::string> leesBestand(const std::string& pad) {
     std::ifstream in(pad, std::ios::binary);
     if (!in) {
@@ -438,88 +304,8 @@ std::optional<std::string> leesBestand(const std::string& pad) {
     return std::move(inhoud).str();
 }
 
-constexpr const char* kGebruik =
-    "gebruik: klopsel-woorden [--uitzonderingen BESTAND] [--woordenboek BESTAND] "
-    "[--patronen BESTAND] LIJST\n";
-
-} // namespace
-
 std::string formatteer(const Bevinding& bevinding) {
     return std::to_string(bevinding.regel) + ": " + bevinding.tekst + ": " + bevinding.reden;
-}
-
-std::unique_ptr<Afbreekpatronen> Afbreekpatronen::laad(const std::string& pad) {
-    HyphenDict* dict = hnj_hyphen_load(pad.c_str());
-    if (dict == nullptr) {
-        return nullptr;
-    }
-    return std::unique_ptr<Afbreekpatronen>(new Afbreekpatronen(dict));
-}
-
-Afbreekpatronen::~Afbreekpatronen() {
-    hnj_hyphen_free(dict_);
-}
-
-std::vector<int> Afbreekpatronen::breuken(std::string_view woord) const {
-    const int lengte = static_cast<int>(woord.size());
-    std::vector<char> streepjes(woord.size() + 5, '0');
-    char** rep = nullptr;
-    int* pos = nullptr;
-    int* cut = nullptr;
-    // The patterns' own margins apply: they were trained without breaks next to a word's
-    // first or last letter, so breaks there would be guesses.
-    hnj_hyphen_hyphenate2(dict_, woord.data(), lengte, streepjes.data(), nullptr, &rep, &pos, &cut);
-    std::vector<int> uit;
-    for (int i = 0; i + 1 < lengte; ++i) {
-        if (streepjes[i] & 1) {
-            uit.push_back(i + 1);
-        }
-    }
-    if (rep != nullptr) {
-        for (int i = 0; i < lengte; ++i) {
-            std::free(rep[i]);
-        }
-    }
-    std::free(rep);
-    std::free(pos);
-    std::free(cut);
-    return uit;
-}
-
-struct Lettermaat::Maat {
-    QFontMetrics metrics;
-};
-
-std::unique_ptr<Lettermaat> Lettermaat::laad(std::string& gevonden) {
-    if (!zorgVoorQtGui()) {
-        gevonden.clear();
-        return nullptr;
-    }
-    const QFont letter = opFactorEen(OefenIndeling::WoordLetter);
-    gevonden = QFontInfo(letter).family().toStdString();
-    // Liberation Sans has Arial's metrics; any other family would measure other widths.
-    if (gevonden != "Arial" && gevonden != "Liberation Sans") {
-        return nullptr;
-    }
-    return std::unique_ptr<Lettermaat>(
-        new Lettermaat(std::make_unique<Maat>(Maat{QFontMetrics(letter)})));
-}
-
-Lettermaat::Lettermaat(std::unique_ptr<Maat> maat) : maat_(std::move(maat)) {}
-Lettermaat::~Lettermaat() = default;
-
-int Lettermaat::pixels(std::string_view woord) const {
-    const QString tekst = QString::fromUtf8(woord.data(), static_cast<qsizetype>(woord.size()));
-    // The label is as wide as the text's advance; a glyph's ink may reach a little further.
-    const int label = maat_->metrics.horizontalAdvance(tekst);
-    const int inkt = maat_->metrics.tightBoundingRect(tekst).right() + 1;
-    return std::max(label, inkt);
-}
-
-int ruimteVoorWoord() {
-    return opFactorEen([] {
-        return Twips::px(OefenIndeling::AntwoordLinks[0]) - Twips::px(OefenIndeling::WoordLinks);
-    });
 }
 
 bool laadWoordenboek(const std::string& pad, Woordenboek& woordenboek) {
@@ -572,102 +358,6 @@ Uitslag controleerLijst(std::string_view inhoud, const Hulpbronnen& bronnen, int
         controleur.regel(regel);
     }
     return controleur.uitslag(static_cast<int>(regels.size()), verwachtAantal, regels);
-}
-
-int voerUit(const std::vector<std::string>& argumenten, std::ostream& uit, std::ostream& fout,
-            const std::string& standaardUitzonderingen) {
-    std::string woordenboekPad = kStandaardWoordenboek;
-    std::string patronenPad = kStandaardPatronen;
-    std::string uitzonderingenPad = standaardUitzonderingen;
-    bool uitzonderingenGekozen = false;
-    std::vector<std::string> lijsten;
-    for (std::size_t i = 0; i < argumenten.size(); ++i) {
-        const std::string& arg = argumenten[i];
-        const bool metWaarde =
-            arg == "--uitzonderingen" || arg == "--woordenboek" || arg == "--patronen";
-        if (metWaarde) {
-            if (i + 1 == argumenten.size()) {
-                fout << arg << " mist een bestand\n" << kGebruik;
-                return 2;
-            }
-            const std::string& waarde = argumenten[++i];
-            if (arg == "--uitzonderingen") {
-                uitzonderingenPad = waarde;
-                uitzonderingenGekozen = true;
-            } else if (arg == "--woordenboek") {
-                woordenboekPad = waarde;
-            } else {
-                patronenPad = waarde;
-            }
-        } else if (arg.starts_with("-") && arg != "-") {
-            fout << "onbekende optie " << arg << "\n" << kGebruik;
-            return 2;
-        } else {
-            lijsten.push_back(arg);
-        }
-    }
-    if (lijsten.size() != 1) {
-        fout << kGebruik;
-        return 2;
-    }
-    const std::optional<std::string> lijst = leesBestand(lijsten[0]);
-    if (!lijst) {
-        fout << "kan de woordenlijst " << lijsten[0] << " niet lezen\n";
-        return 2;
-    }
-    Woordenboek woordenboek;
-    if (!laadWoordenboek(woordenboekPad, woordenboek)) {
-        fout << "kan het woordenboek " << woordenboekPad << " niet lezen (pakket wdutch)\n";
-        return 2;
-    }
-    const std::unique_ptr<Afbreekpatronen> patronen = Afbreekpatronen::laad(patronenPad);
-    if (!patronen) {
-        fout << "kan de afbreekpatronen " << patronenPad << " niet lezen (pakket hyphen-nl)\n";
-        return 2;
-    }
-    std::string lettertype;
-    const std::unique_ptr<Lettermaat> lettermaat = Lettermaat::laad(lettertype);
-    if (!lettermaat) {
-        fout << "kan het lettertype Arial niet vinden (gevonden: '" << lettertype
-             << "'); installeer het pakket fonts-liberation\n";
-        return 2;
-    }
-    Uitzonderingen uitzonderingen;
-    const std::optional<std::string> uitzonderingenTekst = leesBestand(uitzonderingenPad);
-    if (!uitzonderingenTekst && uitzonderingenGekozen) {
-        fout << "kan de uitzonderingen " << uitzonderingenPad << " niet lezen\n";
-        return 2;
-    }
-    if (!uitzonderingenTekst) {
-        fout << "let op: geen uitzonderingen gevonden (" << uitzonderingenPad << ")\n";
-    } else {
-        const std::vector<Bevinding> fouten =
-            leesUitzonderingen(*uitzonderingenTekst, uitzonderingen);
-        for (const Bevinding& f : fouten) {
-            fout << uitzonderingenPad << ":" << formatteer(f) << "\n";
-        }
-        if (!fouten.empty()) {
-            return 2;
-        }
-    }
-    const Uitslag uitslag =
-        controleerLijst(*lijst, {woordenboek, *patronen, uitzonderingen, *lettermaat});
-    for (const Bevinding& f : uitslag.fouten) {
-        uit << formatteer(f) << "\n";
-    }
-    for (const std::string& woord : uitslag.ongebruikteUitzonderingen) {
-        fout << "let op: de uitzondering voor '" << woord << "' wordt niet gebruikt\n";
-    }
-    std::set<int> fouteRegels;
-    for (const Bevinding& f : uitslag.fouten) {
-        fouteRegels.insert(f.regel);
-    }
-    if (fouteRegels.empty()) {
-        fout << "alle regels zijn goed\n";
-        return 0;
-    }
-    fout << fouteRegels.size() << (fouteRegels.size() == 1 ? " foute regel\n" : " foute regels\n");
-    return 1;
 }
 
 } // namespace klopselwoorden
