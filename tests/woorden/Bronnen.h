@@ -14,29 +14,29 @@
 
 namespace klopselwoorden::test {
 
-inline const Woordenboek& woordenboek() {
+inline const Woordenboek& Boek() {
     static const Woordenboek boek = [] {
         Woordenboek b;
-        if (!laadWoordenboek(kStandaardWoordenboek, b)) {
-            ADD_FAILURE() << "woordenboek ontbreekt: " << kStandaardWoordenboek;
+        if (!LaadWoordenboek(StandaardWoordenboek, b)) {
+            ADD_FAILURE() << "woordenboek ontbreekt: " << StandaardWoordenboek;
         }
         return b;
     }();
     return boek;
 }
 
-inline const Afbreekpatronen& patronen() {
-    static const std::unique_ptr<Afbreekpatronen> p = Afbreekpatronen::laad(kStandaardPatronen);
+inline const Afbreekpatronen& Patronen() {
+    static const std::unique_ptr<Afbreekpatronen> p = Afbreekpatronen::Laad(StandaardPatronen);
     if (!p) {
-        throw std::runtime_error(std::string("afbreekpatronen ontbreken: ") + kStandaardPatronen);
+        throw std::runtime_error(std::string("afbreekpatronen ontbreken: ") + StandaardPatronen);
     }
     return *p;
 }
 
-inline const Lettermaat& lettermaat() {
+inline const Lettermaat& Maat() {
     static const std::unique_ptr<Lettermaat> m = [] {
         std::string gevonden;
-        auto maat = Lettermaat::laad(gevonden);
+        auto maat = Lettermaat::Laad(gevonden);
         if (!maat) {
             throw std::runtime_error("lettertype Arial ontbreekt, gevonden: " + gevonden);
         }
@@ -46,8 +46,8 @@ inline const Lettermaat& lettermaat() {
 }
 
 // A file the tests read whole: a missing one fails the test instead of reading as empty.
-inline std::string bestand(const std::string& pad) {
-    const std::optional<std::string> inhoud = leesBestand(pad);
+inline std::string Bestand(const std::string& pad) {
+    const std::optional<std::string> inhoud = LeesBestand(pad);
     if (!inhoud) {
         throw std::runtime_error("bestand ontbreekt: " + pad);
     }

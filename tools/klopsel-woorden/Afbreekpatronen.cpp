@@ -6,7 +6,7 @@
 
 namespace klopselwoorden {
 
-std::unique_ptr<Afbreekpatronen> Afbreekpatronen::laad(const std::string& pad) {
+std::unique_ptr<Afbreekpatronen> Afbreekpatronen::Laad(const std::string& pad) {
     HyphenDict* dict = hnj_hyphen_load(pad.c_str());
     if (dict == nullptr) {
         return nullptr;
@@ -18,7 +18,7 @@ Afbreekpatronen::~Afbreekpatronen() {
     hnj_hyphen_free(dict_);
 }
 
-std::vector<int> Afbreekpatronen::breuken(std::string_view woord) const {
+std::vector<int> Afbreekpatronen::Breuken(std::string_view woord) const {
     const int lengte = static_cast<int>(woord.size());
     std::vector<char> streepjes(woord.size() + 5, '0');
     char** rep = nullptr;

@@ -50,7 +50,7 @@ bool heeftTussenklinker(std::string_view groep) {
 
 } // namespace
 
-int klinkergroepen(std::string_view tekst) {
+int Klinkergroepen(std::string_view tekst) {
     const std::vector<bool> masker = klinkerMasker(tekst);
     int groepen = 0;
     for (std::size_t i = 0; i < masker.size(); ++i) {
@@ -61,14 +61,14 @@ int klinkergroepen(std::string_view tekst) {
     return groepen;
 }
 
-bool alleenKlinkers(std::string_view tekst) {
+bool AlleenKlinkers(std::string_view tekst) {
     const std::vector<bool> masker = klinkerMasker(tekst);
     return std::all_of(masker.begin(), masker.end(), [](bool b) { return b; });
 }
 
 // Words whose klankgroepen a school may tap differently from how they are written. They are
 // kept out of the list altogether: a doubtful split would teach a wrong rule.
-std::optional<std::string> twijfel(const std::string& woord,
+std::optional<std::string> Twijfel(const std::string& woord,
                                    const std::vector<std::string>& klankgroepen) {
     for (std::size_t i = 0; i < woord.size(); ++i) {
         const char c = woord[i];

@@ -41,10 +41,10 @@ bool zorgVoorQtGui() {
 } // namespace
 
 struct Lettermaat::Maat {
-    QFontMetrics metrics;
+    QFontMetrics Metriek;
 };
 
-std::unique_ptr<Lettermaat> Lettermaat::laad(std::string& gevonden) {
+std::unique_ptr<Lettermaat> Lettermaat::Laad(std::string& gevonden) {
     if (!zorgVoorQtGui()) {
         gevonden.clear();
         return nullptr;
@@ -62,15 +62,15 @@ std::unique_ptr<Lettermaat> Lettermaat::laad(std::string& gevonden) {
 Lettermaat::Lettermaat(std::unique_ptr<Maat> maat) : maat_(std::move(maat)) {}
 Lettermaat::~Lettermaat() = default;
 
-int Lettermaat::pixels(std::string_view woord) const {
+int Lettermaat::Pixels(std::string_view woord) const {
     const QString tekst = QString::fromUtf8(woord.data(), static_cast<qsizetype>(woord.size()));
     // The label is as wide as the text's advance; a glyph's ink may reach a little further.
-    const int label = maat_->metrics.horizontalAdvance(tekst);
-    const int inkt = maat_->metrics.tightBoundingRect(tekst).right() + 1;
+    const int label = maat_->Metriek.horizontalAdvance(tekst);
+    const int inkt = maat_->Metriek.tightBoundingRect(tekst).right() + 1;
     return std::max(label, inkt);
 }
 
-int ruimteVoorWoord() {
+int RuimteVoorWoord() {
     return opFactorEen([] {
         return Twips::px(OefenIndeling::AntwoordLinks[0]) - Twips::px(OefenIndeling::WoordLinks);
     });

@@ -10,7 +10,7 @@ namespace klopselwoorden {
 class Woordbreedte {
 public:
     virtual ~Woordbreedte() = default;
-    virtual int pixels(std::string_view woord) const = 0;
+    virtual int Pixels(std::string_view woord) const = 0;
 };
 
 // Measures in the exercise screens' own word font, through Qt on the offscreen platform, so
@@ -20,13 +20,13 @@ public:
     // Null when the system lacks Arial and its metric twin Liberation Sans; `gevonden` then
     // names the family the system would have drawn with instead (empty when this process
     // cannot measure fonts at all).
-    static std::unique_ptr<Lettermaat> laad(std::string& gevonden);
+    static std::unique_ptr<Lettermaat> Laad(std::string& gevonden);
     ~Lettermaat() override;
     Lettermaat(const Lettermaat&) = delete;
     Lettermaat& operator=(const Lettermaat&) = delete;
 
     // Where the word's label or its ink ends, whichever is further right.
-    int pixels(std::string_view woord) const override;
+    int Pixels(std::string_view woord) const override;
 
 private:
     struct Maat;
@@ -36,9 +36,9 @@ private:
 
 // Pixels at layout factor 1 from a word's left edge to its row's first answer box, taken
 // from the exercise screens' layout.
-int ruimteVoorWoord();
+int RuimteVoorWoord();
 // A word leaves at least this many pixels (at layout factor 1) before the first box, so its
 // last letter never touches the box's edge.
-inline constexpr int kWitVoorVak = 6;
+inline constexpr int WitVoorVak = 6;
 
 } // namespace klopselwoorden

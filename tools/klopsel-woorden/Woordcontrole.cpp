@@ -12,19 +12,19 @@ namespace klopselwoorden {
 
 namespace {
 
-constexpr int kVelden = 6;
-constexpr int kMaxKlankgroepen = 4;
+constexpr int AantalVelden = 6;
+constexpr int MaxKlankgroepen = 4;
 
-struct Regel {
-    int nummer;
-    std::string tekst;
-    bool crlf;
+struct Lijstregel {
+    int Nummer;
+    std::string Tekst;
+    bool Crlf;
 };
 
 // Splits raw bytes into lines on LF, remembering whether each line ended in CR LF.
 // A last line without any terminator is kept and marked as not ended properly.
-std::vector<Regel> knipRegels(std::string_view inhoud) {
-    std::vector<Regel> regels;
+std::vector<Lijstregel> knipRegels(std::string_view inhoud) {
+    std::vector<Lijstregel> regels;
     std::size_t begin = 0;
     int nummer = 1;
     while (begin < inhoud.size()) {
@@ -81,18 +81,19 @@ class Controleur {
 public:
     explicit Controleur(const Hulpbronnen& bronnen) : bronnen_(bronnen) {}
 
-    void regel(const Regel& regel);
-    Uitslag uitslag(int aantalRegels, int verwachtAantal, const std::vector<Regel>& regels);
+    void regel(const Lijstregel& regel);
+    Lijstverslag verslag(int aantalRegels, int verwachtAantal,
+                         const std::vector<Lijstregel>& regels);
 
 private:
-    void meld(const Regel& regel, Soort soort, std::string reden) {
-        fouten_.push_back({regel.nummer, regel.tekst, soort, std::move(reden)});
+    void meld(const Lijstregel& regel, Foutsoort soort, std::string reden) {
+        fouten_.push_back({regel.Nummer, regel.Tekst, soort, std::move(reden)});
     }
-    bool vorm(const Regel& regel, const std::vector<std::string>& velden);
-    void klinkers(const Regel& regel, const std::vector<std::string>& klankgroepen);
-    void patronen(const Regel& regel, const std::string& woord,
+    bool vorm(const Lijstregel& regel, const std::vector<std::string>& velden);
+    void klinkers(const Lijstregel& regel, const std::vector<std::string>& klankgroepen);
+    void patronen(const Lijstregel& regel, const std::string& woord,
                   const std::vector<std::string>& klankgroepen);
-    void breedte(const Regel& regel, const std::string& woord);
+    void breedte(const Lijstregel& regel, const std::string& woord);
 
     const Hulpbronnen& bronnen_;
     std::vector<Bevinding> fouten_;
@@ -100,56 +101,56 @@ private:
     std::set<std::string> gebruikt_;
 };
 
-void Controleur::regel(const Regel& regel) {
-    if (!regel.crlf) {
-        meld(regel, Soort::Regeleinde,
+void Controleur::regel(const Lijstregel& regel) {
+    if (!regel.Crlf) {
+        meld(regel, Foutsoort::Regeleinde,
              "de regel eindigt niet op CR LF: sla de lijst op met Windows-regeleinden");
     }
-    if (regel.tekst.empty()) {
-        meld(regel, Soort::LegeRegel, "lege regel: haal hem weg of zet er een woord op");
+    if (regel.Tekst.empty()) {
+        meld(regel, Foutsoort::LegeRegel, "lege regel: haal hem weg of zet er een woord op");
         return;
     }
-    const std::vector<std::string> velden = knipVelden(regel.tekst);
+    const std::vector<std::string> velden = knipVelden(regel.Tekst);
     if (!vorm(regel, velden)) {
         return;
     }
     const std::string& woord = velden[0];
     std::vector<std::string> klankgroepen;
-    for (int i = 2; i < kVelden && !velden[i].empty(); ++i) {
+    for (int i = 2; i < AantalVelden && !velden[i].empty(); ++i) {
         klankgroepen.push_back(velden[i]);
     }
-    const auto [plek, nieuw] = eersteRegel_.emplace(woord, regel.nummer);
+    const auto [plek, nieuw] = eersteRegel_.emplace(woord, regel.Nummer);
     if (!nieuw) {
-        meld(regel, Soort::Dubbel,
+        meld(regel, Foutsoort::Dubbel,
              "dubbel: '" + woord + "' staat al op regel " + std::to_string(plek->second) +
                  ": kies een ander woord");
     }
-    if (!bronnen_.woordenboek.contains(woord)) {
-        meld(regel, Soort::Spelling,
+    if (!bronnen_.Boek.contains(woord)) {
+        meld(regel, Foutsoort::Spelling,
              "'" + woord +
                  "' staat niet in de Nederlandse woordenlijst: verbeter de spelling of kies "
                  "een ander woord");
     }
     klinkers(regel, klankgroepen);
-    if (const auto reden = twijfel(woord, klankgroepen)) {
-        meld(regel, Soort::Twijfel, *reden);
+    if (const auto reden = Twijfel(woord, klankgroepen)) {
+        meld(regel, Foutsoort::Twijfel, *reden);
     }
     patronen(regel, woord, klankgroepen);
     breedte(regel, woord);
 }
 
 // Format of one line. False when the line is too broken for the word checks to make sense.
-bool Controleur::vorm(const Regel& regel, const std::vector<std::string>& velden) {
-    if (static_cast<int>(velden.size()) != kVelden) {
-        meld(regel, Soort::Velden,
+bool Controleur::vorm(const Lijstregel& regel, const std::vector<std::string>& velden) {
+    if (static_cast<int>(velden.size()) != AantalVelden) {
+        meld(regel, Foutsoort::Velden,
              "heeft " + std::to_string(velden.size()) +
                  " velden, er horen er 6 te zijn "
                  "(woord|aantal|klankgroep1|klankgroep2|klankgroep3|klankgroep4)");
         return false;
     }
-    for (int i = 0; i < kVelden; ++i) {
+    for (int i = 0; i < AantalVelden; ++i) {
         if (i != 1 && !alleenKleineLetters(velden[i])) {
-            meld(regel, Soort::Tekens,
+            meld(regel, Foutsoort::Tekens,
                  "'" + velden[i] +
                      "' mag alleen kleine letters a tot en met z bevatten "
                      "(geen hoofdletters, accenten, spaties of andere tekens)");
@@ -157,24 +158,25 @@ bool Controleur::vorm(const Regel& regel, const std::vector<std::string>& velden
         }
     }
     if (velden[0].empty()) {
-        meld(regel, Soort::Tekens, "het woord ontbreekt: zet het woord vooraan, voor de eerste |");
+        meld(regel, Foutsoort::Tekens,
+             "het woord ontbreekt: zet het woord vooraan, voor de eerste |");
         return false;
     }
     const std::string& aantal = velden[1];
     const bool aantalGoed =
-        aantal.size() == 1 && aantal[0] >= '1' && aantal[0] <= '0' + kMaxKlankgroepen;
+        aantal.size() == 1 && aantal[0] >= '1' && aantal[0] <= '0' + MaxKlankgroepen;
     if (!aantalGoed) {
-        meld(regel, Soort::Aantal,
+        meld(regel, Foutsoort::Aantal,
              "het aantal klankgroepen '" + aantal + "' moet 1, 2, 3 of 4 zijn");
         return false;
     }
     int gevuld = 0;
-    for (int i = 2; i < kVelden; ++i) {
+    for (int i = 2; i < AantalVelden; ++i) {
         if (velden[i].empty()) {
             continue;
         }
         if (i - 2 != gevuld) {
-            meld(regel, Soort::Gat,
+            meld(regel, Foutsoort::Gat,
                  "lege klankgroep voor klankgroep '" + velden[i] +
                      "': de klankgroepen moeten aansluiten");
             return false;
@@ -182,17 +184,17 @@ bool Controleur::vorm(const Regel& regel, const std::vector<std::string>& velden
         ++gevuld;
     }
     if (gevuld != aantal[0] - '0') {
-        meld(regel, Soort::Aantal,
+        meld(regel, Foutsoort::Aantal,
              "het aantal is " + aantal + ", maar er staan " + std::to_string(gevuld) +
                  " klankgroepen: maak die twee gelijk");
         return false;
     }
     std::string samen;
-    for (int i = 2; i < kVelden; ++i) {
+    for (int i = 2; i < AantalVelden; ++i) {
         samen += velden[i];
     }
     if (samen != velden[0]) {
-        meld(regel, Soort::Samen,
+        meld(regel, Foutsoort::Samen,
              "de klankgroepen samen geven '" + samen + "' en niet '" + velden[0] +
                  "': verbeter het woord of de klankgroepen");
         return false;
@@ -200,24 +202,24 @@ bool Controleur::vorm(const Regel& regel, const std::vector<std::string>& velden
     return true;
 }
 
-void Controleur::klinkers(const Regel& regel, const std::vector<std::string>& klankgroepen) {
+void Controleur::klinkers(const Lijstregel& regel, const std::vector<std::string>& klankgroepen) {
     for (const std::string& groep : klankgroepen) {
-        const int n = klinkergroepen(groep);
+        const int n = Klinkergroepen(groep);
         if (n == 0) {
-            meld(regel, Soort::Klinkers,
+            meld(regel, Foutsoort::Klinkers,
                  "klankgroep '" + groep +
                      "' heeft geen klinker: voeg hem bij een klankgroep ernaast");
         } else if (n > 1) {
-            meld(regel, Soort::Klinkers,
+            meld(regel, Foutsoort::Klinkers,
                  "klankgroep '" + groep + "' heeft " + std::to_string(n) +
                      " klinkergroepen, er hoort er precies 1 in: splits hem");
         }
     }
 }
 
-void Controleur::patronen(const Regel& regel, const std::string& woord,
+void Controleur::patronen(const Lijstregel& regel, const std::string& woord,
                           const std::vector<std::string>& klankgroepen) {
-    const std::vector<int> patroon = bronnen_.patronen.breuken(woord);
+    const std::vector<int> patroon = bronnen_.Patronen.Breuken(woord);
     std::vector<int> splitsing;
     int plek = 0;
     for (std::size_t k = 0; k + 1 < klankgroepen.size(); ++k) {
@@ -227,15 +229,15 @@ void Controleur::patronen(const Regel& regel, const std::string& woord,
     const std::string voorbeeld = metStrepen(woord, patroon);
     for (const int breuk : patroon) {
         if (std::find(splitsing.begin(), splitsing.end(), breuk) == splitsing.end()) {
-            meld(regel, Soort::Patronen,
+            meld(regel, Foutsoort::Patronen,
                  "de afbreekpatronen splitsen " + voorbeeld + ", maar de grens " +
                      grens(woord, breuk) + " ontbreekt: splits het woord daar ook");
         }
     }
     // The patterns never cut off a lone vowel at either end (o-ma, ra-di-o).
     const int eersteKlinkers =
-        alleenKlinkers(klankgroepen.front()) ? static_cast<int>(klankgroepen.front().size()) : -1;
-    const int laatsteKlinkers = alleenKlinkers(klankgroepen.back())
+        AlleenKlinkers(klankgroepen.front()) ? static_cast<int>(klankgroepen.front().size()) : -1;
+    const int laatsteKlinkers = AlleenKlinkers(klankgroepen.back())
                                     ? static_cast<int>(woord.size() - klankgroepen.back().size())
                                     : -1;
     for (const int breuk : splitsing) {
@@ -243,47 +245,48 @@ void Controleur::patronen(const Regel& regel, const std::string& woord,
         if (doorPatronen || breuk == eersteKlinkers || breuk == laatsteKlinkers) {
             continue;
         }
-        if (bronnen_.uitzonderingen.contains(woord)) {
+        if (bronnen_.Uitgezonderd.contains(woord)) {
             gebruikt_.insert(woord);
             continue;
         }
-        meld(regel, Soort::Patronen,
+        meld(regel, Foutsoort::Patronen,
              "de grens " + grens(woord, breuk) + " komt niet uit de afbreekpatronen (" + voorbeeld +
                  ") en het woord staat niet bij de uitzonderingen: verbeter de splitsing of "
                  "kies een ander woord");
     }
 }
 
-void Controleur::breedte(const Regel& regel, const std::string& woord) {
-    const int pixels = bronnen_.breedte.pixels(woord);
-    const int plaats = ruimteVoorWoord() - kWitVoorVak;
+void Controleur::breedte(const Lijstregel& regel, const std::string& woord) {
+    const int pixels = bronnen_.Breedte.Pixels(woord);
+    const int plaats = RuimteVoorWoord() - WitVoorVak;
     if (pixels > plaats) {
-        meld(regel, Soort::Breedte,
+        meld(regel, Foutsoort::Breedte,
              "'" + woord + "' is op het scherm " + std::to_string(pixels) +
                  " beeldpunten breed, maar voor het eerste vakje is maar plaats voor " +
                  std::to_string(plaats) + ": kies een korter woord");
     }
 }
 
-Uitslag Controleur::uitslag(int aantalRegels, int verwachtAantal,
-                            const std::vector<Regel>& regels) {
+Lijstverslag Controleur::verslag(int aantalRegels, int verwachtAantal,
+                                 const std::vector<Lijstregel>& regels) {
     if (aantalRegels != verwachtAantal) {
         const std::string reden = "de lijst heeft " + std::to_string(aantalRegels) +
                                   " regels, er horen er precies " + std::to_string(verwachtAantal) +
                                   " te zijn: vul de lijst aan of haal regels weg";
         if (aantalRegels > verwachtAantal) {
-            const Regel& eersteTeVeel = regels[verwachtAantal];
-            fouten_.push_back({eersteTeVeel.nummer, eersteTeVeel.tekst, Soort::Regeltal, reden});
+            const Lijstregel& eersteTeVeel = regels[verwachtAantal];
+            fouten_.push_back(
+                {eersteTeVeel.Nummer, eersteTeVeel.Tekst, Foutsoort::Regeltal, reden});
         } else {
-            fouten_.push_back({aantalRegels + 1, "", Soort::Regeltal, reden});
+            fouten_.push_back({aantalRegels + 1, "", Foutsoort::Regeltal, reden});
         }
     }
     std::stable_sort(fouten_.begin(), fouten_.end(),
-                     [](const Bevinding& a, const Bevinding& b) { return a.regel < b.regel; });
-    Uitslag uitslag{fouten_, {}};
-    for (const auto& [woord, reden] : bronnen_.uitzonderingen) {
+                     [](const Bevinding& a, const Bevinding& b) { return a.Regel < b.Regel; });
+    Lijstverslag uitslag{fouten_, {}};
+    for (const auto& [woord, reden] : bronnen_.Uitgezonderd) {
         if (!gebruikt_.contains(woord)) {
-            uitslag.ongebruikteUitzonderingen.push_back(woord);
+            uitslag.OngebruikteUitzonderingen.push_back(woord);
         }
     }
     return uitslag;
@@ -291,7 +294,7 @@ Uitslag Controleur::uitslag(int aantalRegels, int verwachtAantal,
 
 } // namespace
 
-std::optional<std::string> leesBestand(const std::string& pad) {
+std::optional<std::string> LeesBestand(const std::string& pad) {
     std::ifstream in(pad, std::ios::binary);
     if (!in) {
         return std::nullopt;
@@ -304,12 +307,12 @@ std::optional<std::string> leesBestand(const std::string& pad) {
     return std::move(inhoud).str();
 }
 
-std::string formatteer(const Bevinding& bevinding) {
-    return std::to_string(bevinding.regel) + ": " + bevinding.tekst + ": " + bevinding.reden;
+std::string Formatteer(const Bevinding& bevinding) {
+    return std::to_string(bevinding.Regel) + ": " + bevinding.Tekst + ": " + bevinding.Reden;
 }
 
-bool laadWoordenboek(const std::string& pad, Woordenboek& woordenboek) {
-    const std::optional<std::string> inhoud = leesBestand(pad);
+bool LaadWoordenboek(const std::string& pad, Woordenboek& woordenboek) {
+    const std::optional<std::string> inhoud = LeesBestand(pad);
     if (!inhoud) {
         return false;
     }
@@ -325,10 +328,10 @@ bool laadWoordenboek(const std::string& pad, Woordenboek& woordenboek) {
     return true;
 }
 
-std::vector<Bevinding> leesUitzonderingen(std::string_view inhoud, Uitzonderingen& uitzonderingen) {
+std::vector<Bevinding> LeesUitzonderingen(std::string_view inhoud, Uitzonderingen& uitzonderingen) {
     std::vector<Bevinding> fouten;
-    for (const Regel& regel : knipRegels(inhoud)) {
-        const std::string& tekst = regel.tekst;
+    for (const Lijstregel& regel : knipRegels(inhoud)) {
+        const std::string& tekst = regel.Tekst;
         if (tekst.empty() || tekst.front() == '#') {
             continue;
         }
@@ -336,28 +339,30 @@ std::vector<Bevinding> leesUitzonderingen(std::string_view inhoud, Uitzonderinge
         const std::string woord = tekst.substr(0, streep);
         const std::string reden = streep == std::string::npos ? "" : tekst.substr(streep + 1);
         if (woord.empty() || !alleenKleineLetters(woord)) {
-            fouten.push_back({regel.nummer, tekst, Soort::Tekens,
+            fouten.push_back({regel.Nummer, tekst, Foutsoort::Tekens,
                               "hoort 'woord|reden' te zijn, met het woord in kleine letters"});
         } else if (reden.find_first_not_of(' ') == std::string::npos) {
-            fouten.push_back({regel.nummer, tekst, Soort::Velden, "de reden ontbreekt"});
+            fouten.push_back({regel.Nummer, tekst, Foutsoort::Velden, "de reden ontbreekt"});
         } else if (!uitzonderingen.emplace(woord, reden).second) {
-            fouten.push_back({regel.nummer, tekst, Soort::Dubbel, "'" + woord + "' staat er al"});
-        } else if (static_cast<int>(uitzonderingen.size()) > kMaxUitzonderingen) {
-            fouten.push_back({regel.nummer, tekst, Soort::Regeltal,
-                              "meer dan " + std::to_string(kMaxUitzonderingen) +
+            fouten.push_back(
+                {regel.Nummer, tekst, Foutsoort::Dubbel, "'" + woord + "' staat er al"});
+        } else if (static_cast<int>(uitzonderingen.size()) > MaxUitzonderingen) {
+            fouten.push_back({regel.Nummer, tekst, Foutsoort::Regeltal,
+                              "meer dan " + std::to_string(MaxUitzonderingen) +
                                   " uitzonderingen: kies liever een ander woord"});
         }
     }
     return fouten;
 }
 
-Uitslag controleerLijst(std::string_view inhoud, const Hulpbronnen& bronnen, int verwachtAantal) {
-    const std::vector<Regel> regels = knipRegels(inhoud);
+Lijstverslag ControleerLijst(std::string_view inhoud, const Hulpbronnen& bronnen,
+                             int verwachtAantal) {
+    const std::vector<Lijstregel> regels = knipRegels(inhoud);
     Controleur controleur(bronnen);
-    for (const Regel& regel : regels) {
+    for (const Lijstregel& regel : regels) {
         controleur.regel(regel);
     }
-    return controleur.uitslag(static_cast<int>(regels.size()), verwachtAantal, regels);
+    return controleur.verslag(static_cast<int>(regels.size()), verwachtAantal, regels);
 }
 
 } // namespace klopselwoorden

@@ -17,14 +17,12 @@
 
 namespace klopselwoorden {
 
-// The program draws from exactly this many lines.
-inline constexpr int kAantalRegels = AantalWoorden;
 // The exceptions file stays small enough to be reviewed by hand.
-inline constexpr int kMaxUitzonderingen = 30;
+inline constexpr int MaxUitzonderingen = 30;
 
-inline constexpr const char* kStandaardWoordenboek = "/usr/share/dict/dutch";
+inline constexpr const char* StandaardWoordenboek = "/usr/share/dict/dutch";
 
-enum class Soort {
+enum class Foutsoort {
     Regeleinde, // not ended by CR LF
     LegeRegel,  // blank line
     Tekens,     // characters other than lowercase a to z in word or klankgroep
@@ -38,47 +36,47 @@ enum class Soort {
     Patronen,   // split disagrees with the hyphenation patterns
     Twijfel,    // a kind of word whose split is not certain: kept out of the list
     Breedte,    // word runs up to or under the first answer box
-    Regeltal,   // list not exactly kAantalRegels lines long
+    Regeltal,   // list not exactly AantalWoorden lines long
 };
 
 struct Bevinding {
-    int regel = 0;
-    std::string tekst;
-    Soort soort{};
-    std::string reden;
+    int Regel = 0;
+    std::string Tekst;
+    Foutsoort Soort{};
+    std::string Reden;
 };
 
 // "<line number>: <line>: <reason>", as a teacher sees it.
-std::string formatteer(const Bevinding& bevinding);
+std::string Formatteer(const Bevinding& bevinding);
 
 using Woordenboek = std::unordered_set<std::string>;
 // Word -> reason why its split has breaks the patterns do not make.
 using Uitzonderingen = std::map<std::string, std::string>;
 
 // False when the file cannot be read.
-bool laadWoordenboek(const std::string& pad, Woordenboek& woordenboek);
+bool LaadWoordenboek(const std::string& pad, Woordenboek& woordenboek);
 
 // Reads "word|reason" lines; blank lines and lines starting with '#' are comments.
 // Returns the problems found (each reported with its line); an empty result means usable.
-std::vector<Bevinding> leesUitzonderingen(std::string_view inhoud, Uitzonderingen& uitzonderingen);
+std::vector<Bevinding> LeesUitzonderingen(std::string_view inhoud, Uitzonderingen& uitzonderingen);
 
 struct Hulpbronnen {
-    const Woordenboek& woordenboek;
-    const Afbreekpatronen& patronen;
-    const Uitzonderingen& uitzonderingen;
-    const Woordbreedte& breedte;
+    const Woordenboek& Boek;
+    const Afbreekpatronen& Patronen;
+    const Uitzonderingen& Uitgezonderd;
+    const Woordbreedte& Breedte;
 };
 
-struct Uitslag {
-    std::vector<Bevinding> fouten;                      // in line order
-    std::vector<std::string> ongebruikteUitzonderingen; // listed words that needed no exception
+struct Lijstverslag {
+    std::vector<Bevinding> Fouten;                      // in line order
+    std::vector<std::string> OngebruikteUitzonderingen; // listed words that needed no exception
 };
 
 // Checks a whole list given as the raw bytes of the file.
-Uitslag controleerLijst(std::string_view inhoud, const Hulpbronnen& bronnen,
-                        int verwachtAantal = kAantalRegels);
+Lijstverslag ControleerLijst(std::string_view inhoud, const Hulpbronnen& bronnen,
+                             int verwachtAantal = AantalWoorden);
 
 // The whole file as raw bytes; nothing when it cannot be read.
-std::optional<std::string> leesBestand(const std::string& pad);
+std::optional<std::string> LeesBestand(const std::string& pad);
 
 } // namespace klopselwoorden
