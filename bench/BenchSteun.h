@@ -1,60 +1,30 @@
 #pragma once
 
-#include "Audio.h"
-#include "Dialogen.h"
+#include "DataMap.h"
+#include "Dubbels.h"
 
-#include <QString>
-#include <QTemporaryDir>
-
-// What the benchmark and soak programs share: a display-free start, doubles
-// that keep modal boxes and the sound card out of the measurement, and a data
-// root holding a copy of the delivered data.
-
-// Answers every box at once: OK, or No to a question. Counts the boxes.
-class StilleDialogen final : public Dialogen {
-public:
-    int aantal = 0;
-    Antwoord Bericht(const QString&, const QString&, Pictogram, Knoppen knoppen) override {
-        ++aantal;
-        return knoppen == Knoppen::OK ? Antwoord::OK : Antwoord::Nee;
-    }
-    QString Invoer(const QString&, const QString&) override { return QStringLiteral("Bench"); }
-};
-
-// A sound card that plays nothing and returns at once.
-class StilleAudio final : public Audio {
-public:
-    void Open() override {}
-    void SpeelGeluid(const QByteArray&) override {}
-    void ZetBestand(const QString&) override {}
-    void ZetSpeelAantal(int) override {}
-    int SpeelToestand() override { return Gestopt; }
-    void Speel() override {}
-    void Stop() override {}
-};
-
-// A temporary data root with a copy of the delivered Data/, Geluid/ and Beeld/,
-// made the program's data root and score file for as long as it lives, so a
-// run never touches the source tree or a child's real top ten.
-class BenchData {
-public:
-    BenchData();
-    ~BenchData();
-    BenchData(const BenchData&) = delete;
-    BenchData& operator=(const BenchData&) = delete;
-
-    QString Pad(const QString& map, const QString& naam) const;
-
-private:
-    QTemporaryDir dir_;
-};
+// What the benchmark and soak programs share beyond the tests' doubles and data
+// map: a display-free start, the program set up as on a laptop screen, and the
+// resident memory.
 
 // Run first in main(), before the QApplication exists: offscreen unless a
-// platform was chosen.
+// platform was chosen, and no sound card.
 void ZetOffscreen();
-// Run once the QApplication exists: the program's style, the layout of a
-// 1920 x 1080 laptop screen, and the doubles. Returns the dialog double.
-StilleDialogen& RichtProgrammaIn();
+
+// Run once the QApplication exists; the program stays set up for as long as it
+// lives: its own style, the layout of a 1920 x 1080 laptop screen, message
+// boxes answered at once and sound recorded instead of played, and a data root
+// holding a copy of the delivered data, so a run never touches the source tree,
+// a child's real top ten or a school's own files.
+struct BenchProgramma {
+    BenchProgramma();
+    ScriptDialogen& dialogen;
+    OpnameAudio& audio;
+    DataMap data;
+};
+
+// Handles the pending events, and deletes the widgets a screen let go of.
+void Verwerk();
 
 // Resident set size of this process in kB (VmRSS of /proc/self/status), and its peak (VmHWM).
 long RssKb();

@@ -22,11 +22,6 @@
 
 namespace {
 
-void Verwerk() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 template <typename T> std::unique_ptr<T> OpenOefening() {
     auto s = std::make_unique<T>();
     s->Laad();
@@ -209,8 +204,7 @@ BENCHMARK_CAPTURE(HelpFrame, herstart, HelpTick::Herstart)
 int main(int argc, char** argv) {
     ZetOffscreen();
     QApplication app(argc, argv);
-    RichtProgrammaIn();
-    BenchData data;
+    const BenchProgramma programma;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

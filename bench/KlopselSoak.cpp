@@ -28,11 +28,6 @@ long RssInGebruik() {
     return RssKb();
 }
 
-void Verwerk() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 struct Punt {
     int stap;
     long rssKb;
@@ -77,9 +72,19 @@ void Beantwoord(frmKlopsel& s, std::mt19937& g) {
     }
 }
 
+// The doubles keep every box and sound they were given. Emptied after each page,
+// their records never count as the screen's growth. Returns the boxes shown.
+int LeegOpnames(BenchProgramma& programma) {
+    const int berichten = static_cast<int>(programma.dialogen.berichten.size());
+    programma.dialogen.berichten.clear();
+    programma.audio.geluiden.clear();
+    programma.audio.handelingen.clear();
+    return berichten;
+}
+
 // Marks `paginas` pages on one exercise 1 screen. At the end of every series the
 // settings' restart (the screen's Load) begins the next one, as a child would.
-QJsonObject SoakOefening(int paginas) {
+QJsonObject SoakOefening(BenchProgramma& programma, int paginas, int& berichten) {
     std::mt19937 g(2000);
     auto s = std::make_unique<frmKlopsel1>();
     s->Laad();
@@ -97,6 +102,7 @@ QJsonObject SoakOefening(int paginas) {
             s->Laad();
         }
         Verwerk();
+        berichten += LeegOpnames(programma);
         if (p % stap == 0 || p == paginas) {
             punten.push_back({p, RssInGebruik()});
         }
@@ -138,14 +144,14 @@ int main(int argc, char** argv) {
         return i >= 0 && i + 1 < args.size() ? args[i + 1].toInt() : standaard;
     };
     const qsizetype json = args.indexOf("--json");
-    StilleDialogen& dialogen = RichtProgrammaIn();
-    BenchData data;
+    BenchProgramma programma;
 
+    int berichten = 0;
     QJsonObject uit;
-    uit["oefening"] = SoakOefening(getal("--paginas", 2000));
+    uit["oefening"] = SoakOefening(programma, getal("--paginas", 2000), berichten);
     uit["help"] = SoakHelp(getal("--ticks", 10000));
-    uit["berichten"] = dialogen.aantal;
-    std::printf("message boxes answered: %d\n", dialogen.aantal);
+    uit["berichten"] = berichten;
+    std::printf("message boxes answered: %d\n", berichten);
     if (json >= 0 && json + 1 < args.size()) {
         QFile f(args[json + 1]);
         if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(uit).toJson()) < 0) {

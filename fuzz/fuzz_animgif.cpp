@@ -1,30 +1,19 @@
 #include "AnimGif.h"
 #include "Besturing.h"
-#include "Dialogen.h"
+#include "Dubbels.h"
 #include "FuzzSteun.h"
 #include "Twips.h"
 
 #include <QApplication>
 #include <QWidget>
-#include <memory>
 
 // The menu animation's loader on a file made of the input: whatever the file
 // holds, it ends either with every frame loaded and no message, or with
 // exactly one message and false; and LaatsteFrame then names the last element.
 namespace {
 
-// Answers every box with OK at once and only counts them.
-class StilleDialogen final : public Dialogen {
-public:
-    int aantal = 0;
-    Antwoord Bericht(const QString&, const QString&, Pictogram, Knoppen) override {
-        ++aantal;
-        return Antwoord::OK;
-    }
-    QString Invoer(const QString&, const QString&) override { return {}; }
-};
-
-StilleDialogen* stil = nullptr;
+// Answers every box at once and keeps it.
+ScriptDialogen* gemeld = nullptr;
 QWidget* menu = nullptr;
 BeeldReeks* frames = nullptr;
 
@@ -33,9 +22,7 @@ BeeldReeks* frames = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
-    auto dialogen = std::make_unique<StilleDialogen>();
-    stil = dialogen.get();
-    ZetDialogen(std::move(dialogen));
+    gemeld = &ZetScriptDialogen();
     Twips::ZetFactor(1.0);
     menu = new QWidget;
     auto* element0 = new Plaatje(menu, QStringLiteral("imgAnimGif(0)"),
@@ -46,14 +33,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString pad = fuzz::AlsBestand(fuzz::Bytes(data, size), "kogels.gif");
-    stil->aantal = 0;
+    gemeld->berichten.clear();
     LaatsteFrame = -1;
     const bool gelukt = LaadAnimGif(pad, *frames);
     if (gelukt) {
-        fuzz::Eis(stil->aantal == 0, "a success shows no message");
+        fuzz::Eis(gemeld->berichten.empty(), "a success shows no message");
         fuzz::Eis(LaatsteFrame == frames->Count() - 1, "LaatsteFrame is the last element");
     } else {
-        fuzz::Eis(stil->aantal == 1, "a failure shows exactly one message");
+        fuzz::Eis(gemeld->berichten.size() == 1, "a failure shows exactly one message");
         fuzz::Eis(LaatsteFrame == -1, "a failure leaves LaatsteFrame alone");
     }
     for (int i = 0; i < frames->Count(); ++i) {

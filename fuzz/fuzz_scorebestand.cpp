@@ -2,18 +2,32 @@
 #include "ScoreBestand.h"
 
 // A score file made of the input: reading it must leave ten rows, fill no row
-// past the readable records it found, and what it read must survive being written and
-// read back (the program writes the table straight after reading it).
+// past the readable records it found, and what it read must survive being
+// written and read back (the program writes the table straight after reading
+// it). A name may lose only the characters the file cannot hold.
 namespace {
 
 const ScoreRij Oud{QStringLiteral("oud"), 7, 1};
 
-// A name as the writer stores it: the file cannot hold quotes or line breaks.
-QString Bewaard(QString naam) {
-    naam.replace(QLatin1Char('"'), QLatin1Char('\''));
-    naam.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    naam.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return naam;
+bool kanNietInHetBestand(QChar c) {
+    return c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// The name read back is the name written, but for the characters that would
+// end its quotes or its line: each of those stands in for one the file can hold.
+bool naamBewaard(const QString& geschreven, const QString& gelezen) {
+    if (geschreven.size() != gelezen.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < gelezen.size(); ++i) {
+        if (kanNietInHetBestand(gelezen[i])) {
+            return false;
+        }
+        if (gelezen[i] != geschreven[i] && !kanNietInHetBestand(geschreven[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -30,12 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Eis(tabel[i] == Oud, "rows after the last record keep what they held");
     }
 
-    ScoreTabel verwacht = tabel;
-    for (ScoreRij& r : verwacht) {
-        r.Naam = Bewaard(r.Naam);
-    }
+    const QByteArray tekst = ScoreTekst(tabel);
     ScoreTabel terug;
-    fuzz::Eis(LeesScoreTekst(ScoreTekst(tabel), terug) == 10, "a written file holds ten records");
-    fuzz::Eis(terug == verwacht, "a table read back equals the table written");
+    fuzz::Eis(LeesScoreTekst(tekst, terug) == 10, "a written file holds ten records");
+    fuzz::Eis(ScoreTekst(terug) == tekst, "a table read back writes the same file again");
+    for (std::size_t i = 0; i < tabel.size(); ++i) {
+        fuzz::Eis(terug[i].Score == tabel[i].Score && terug[i].Soort == tabel[i].Soort,
+                  "scores and exercises read back as written");
+        fuzz::Eis(naamBewaard(tabel[i].Naam, terug[i].Naam),
+                  "a name read back loses only what the file cannot hold");
+    }
     return 0;
 }

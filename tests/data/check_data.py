@@ -66,14 +66,21 @@ def read(path, report, name):
         return None
 
 
+def readable(folder, names, report):
+    """Each file of `names` in `folder` that can be read, as (name, path, bytes);
+    one that cannot is reported and passed over."""
+    for name in names:
+        path = os.path.join(folder, name)
+        data = read(path, report, name)
+        if data is not None:
+            yield name, path, data
+
+
 # ---------------------------------------------------------------- pictures
 
 def check_pictures(root, report):
     beeld = os.path.join(root, "Beeld")
-    for name in PICTURES_GIF:
-        data = read(os.path.join(beeld, name), report, name)
-        if data is None:
-            continue
+    for name, _, data in readable(beeld, PICTURES_GIF, report):
         # A still picture may be either version; the animation needs GIF89a.
         versies = (b"GIF89a",) if name == "kogels.gif" else (b"GIF87a", b"GIF89a")
         if not data.startswith(versies):
@@ -85,10 +92,7 @@ def check_pictures(root, report):
         # A GIF ends with the trailer byte; without it the file was cut short.
         if not data.rstrip(b"\0").endswith(b";"):
             report.fail(name, "has no GIF trailer: the file is truncated")
-    for name in PHOTOS:
-        data = read(os.path.join(beeld, name), report, name)
-        if data is None:
-            continue
+    for name, _, data in readable(beeld, PHOTOS, report):
         if not data.startswith(b"\xff\xd8\xff"):
             report.fail(name, "is not a JPEG file")
             continue
@@ -178,11 +182,7 @@ def wav_chunks(data):
 
 
 def check_sounds(root, report):
-    for name in SOUNDS:
-        path = os.path.join(root, "Geluid", name)
-        data = read(path, report, name)
-        if data is None:
-            continue
+    for name, _, data in readable(os.path.join(root, "Geluid"), SOUNDS, report):
         try:
             chunks = wav_chunks(data)
         except ValueError as e:
@@ -284,11 +284,7 @@ def check_tunes(root, soundfont, report):
         return 0
     levels = {}
     with tempfile.TemporaryDirectory() as tmp:
-        for name in TUNES:
-            path = os.path.join(root, "Geluid", name)
-            data = read(path, report, name)
-            if data is None:
-                continue
+        for name, path, data in readable(os.path.join(root, "Geluid"), TUNES, report):
             try:
                 notes, seconds = midi_summary(data)
             except (ValueError, IndexError, struct.error) as e:

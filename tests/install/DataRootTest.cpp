@@ -6,7 +6,7 @@
 
 // The prefix is laid by install.layout, which CTest runs first. The program must
 // choose the installed share folder, not the folder compiled in as a fallback.
-TEST(InstalledProgram, TakesTheShareFolderBesideBinAsItsDataRoot) {
+TEST(GeinstalleerdProgramma, NeemtDeShareMapNaastBinAlsDataRoot) {
     const QDir prefix(QStringLiteral(KLOPSEL_PREFIX));
     const QString bin = prefix.filePath("bin");
     ASSERT_TRUE(QFileInfo(QDir(bin).filePath("klopsel")).isExecutable()) << bin.toStdString();

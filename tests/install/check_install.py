@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Installs the built program into a fresh prefix and checks what lands there:
 the executable, every delivered data file, the desktop entry, the AppStream
-metainfo and the icon, and that the desktop validators accept them."""
+metainfo and the icon, and that the desktop validators accept them; and the
+teacher's overview beside it, which starts, with its own entry and icon."""
 
 import argparse
 import configparser
@@ -62,14 +63,28 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def check_desktop_entry(prefix):
-    path = prefix / "share/applications/klopsel.desktop"
+def desktop_entry(path):
+    """The [Desktop Entry] group of an installed desktop file, or None when it is missing."""
     if not check(path.is_file(), f"{path} is missing"):
-        return
+        return None
     parser = configparser.ConfigParser(interpolation=None)
     parser.optionxform = str
     parser.read(path, encoding="utf-8")
-    entry = parser["Desktop Entry"]
+    return parser["Desktop Entry"]
+
+
+def validate_desktop_entry(path):
+    code, output = run("desktop-file-validate", path)
+    # Hints are advice; errors and warnings are faults.
+    faults = [line for line in output.splitlines() if line and ": hint: " not in line]
+    check(code == 0 and not faults, f"desktop-file-validate rejects {path}: {faults}")
+
+
+def check_desktop_entry(prefix):
+    path = prefix / "share/applications/klopsel.desktop"
+    entry = desktop_entry(path)
+    if entry is None:
+        return
     check(entry.get("Name") == "Klopsel", f"Name is {entry.get('Name')!r}")
     check(entry.get("Comment") and entry.get("Comment[nl]"), "an English and a Dutch Comment are needed")
     categories = entry.get("Categories", "").split(";")
@@ -79,11 +94,27 @@ def check_desktop_entry(prefix):
     icon = prefix / "share/icons/hicolor/256x256/apps" / f"{entry.get('Icon')}.png"
     if check(icon.is_file(), f"the entry's icon {icon} is missing"):
         check(png_size(icon) == (256, 256), f"{icon} is not a 256 x 256 PNG: {png_size(icon)}")
+    validate_desktop_entry(path)
 
-    code, output = run("desktop-file-validate", path)
-    # Hints are advice; errors and warnings are faults.
-    faults = [line for line in output.splitlines() if line and ": hint: " not in line]
-    check(code == 0 and not faults, f"desktop-file-validate rejects {path}: {faults}")
+
+def check_overview(prefix):
+    program = prefix / "bin/klopsel-overzicht"
+    if check(program.is_file() and os.access(program, os.X_OK), f"{program} is missing or not executable"):
+        result = subprocess.run([program, "--help"], capture_output=True, text=True, timeout=60)
+        check(result.returncode == 0 and "logboek" in result.stdout,
+              f"{program} --help failed: {result.returncode} {result.stdout} {result.stderr}")
+
+    path = prefix / "share/applications/klopsel-overzicht.desktop"
+    entry = desktop_entry(path)
+    if entry is None:
+        return
+    check(entry.get("Name") == "Klopsel voor de leerkracht", f"Name is {entry.get('Name')!r}")
+    check(entry.get("Exec", "").split(" ")[0] == "klopsel-overzicht", f"Exec is {entry.get('Exec')!r}")
+    icon = prefix / "share/icons/hicolor/scalable/apps" / f"{entry.get('Icon')}.svg"
+    if check(icon.is_file(), f"the entry's icon {icon} is missing"):
+        root = ET.parse(icon).getroot()
+        check(root.tag == "{http://www.w3.org/2000/svg}svg", f"{icon} is not an SVG picture")
+    validate_desktop_entry(path)
 
 
 def check_metainfo(prefix):
@@ -132,6 +163,7 @@ def main():
     check_data(options.source, prefix / "share/klopsel")
     check_desktop_entry(prefix)
     check_metainfo(prefix)
+    check_overview(prefix)
 
     for failure in failures:
         print(f"FAIL: {failure}")

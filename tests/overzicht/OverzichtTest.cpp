@@ -1,6 +1,8 @@
 #include "Overzicht.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 // The figures of the overview from a small class log (fixtures/klas.csv),
 // worked out by hand. "Today" is Friday 14 March 2025.
@@ -102,20 +104,25 @@ TEST(OverzichtCijfers, KinderenPerPeriodeZwaksteEerst) {
 TEST(OverzichtCijfers, VaakFoutInDeKlasMetDeJuisteSplitsing) {
     // A split from exercise 1 wins over a count from exercise 2; a word only
     // exercise 2 missed shows its count; ties of typed answers go to the first.
-    VergelijkWoorden(VaakFout(Klas().Resultaten, PeriodeVoor(PeriodeKeuze::Alles, Vandaag)),
-                     {{"zonnebril", 4, 3, "zon-ne-bril", "zon-nebril"},
-                      {"boom", 3, 2, "boom", ""},
-                      {"kat", 3, 2, "kat", "k-at"},
-                      {"olifant", 3, 2, "o-li-fant", "4"},
-                      {"appel", 2, 2, "ap-pel", "1"},
-                      {"eend", 2, 2, "1 klankgroep", "2"}});
-    VergelijkWoorden(VaakFout(Klas().Resultaten, PeriodeVoor(PeriodeKeuze::DezeWeek, Vandaag)),
-                     {{"olifant", 3, 2, "o-li-fant", "4"},
-                      {"zonnebril", 3, 2, "zon-ne-bril", "zon-nebril"},
-                      {"appel", 2, 2, "ap-pel", "1"},
-                      {"boom", 2, 2, "boom", ""},
-                      {"eend", 2, 2, "1 klankgroep", "2"},
-                      {"kat", 2, 1, "kat", "k-at"}});
+    const std::pair<PeriodeKeuze, std::vector<Woord>> gevallen[] = {
+        {PeriodeKeuze::Alles,
+         {{"zonnebril", 4, 3, "zon-ne-bril", "zon-nebril"},
+          {"boom", 3, 2, "boom", ""},
+          {"kat", 3, 2, "kat", "k-at"},
+          {"olifant", 3, 2, "o-li-fant", "4"},
+          {"appel", 2, 2, "ap-pel", "1"},
+          {"eend", 2, 2, "1 klankgroep", "2"}}},
+        {PeriodeKeuze::DezeWeek,
+         {{"olifant", 3, 2, "o-li-fant", "4"},
+          {"zonnebril", 3, 2, "zon-ne-bril", "zon-nebril"},
+          {"appel", 2, 2, "ap-pel", "1"},
+          {"boom", 2, 2, "boom", ""},
+          {"eend", 2, 2, "1 klankgroep", "2"},
+          {"kat", 2, 1, "kat", "k-at"}}}};
+    for (const auto& [keuze, verwacht] : gevallen) {
+        SCOPED_TRACE(static_cast<int>(keuze));
+        VergelijkWoorden(VaakFout(Klas().Resultaten, PeriodeVoor(keuze, Vandaag)), verwacht);
+    }
 }
 
 TEST(OverzichtCijfers, VaakFoutVanEenKind) {

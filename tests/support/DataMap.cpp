@@ -3,10 +3,12 @@
 #include "DataPad.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
 #include <cmath>
+#include <stdexcept>
 
 DataMap::DataMap() {
     for (const char* map : {"Data", "Geluid", "Beeld"}) {
@@ -37,6 +39,20 @@ void DataMap::Schrijf(const QString& map, const QString& naam, const QByteArray&
 QByteArray DataMap::Lees(const QString& map, const QString& naam) const {
     QFile f(Pad(map, naam));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void DataMap::Geleverd() const {
+    for (const char* map : {"Data", "Geluid", "Beeld"}) {
+        QDirIterator it(QStringLiteral(KLOPSEL_SOURCE_DIR "/install/") + map, QDir::Files);
+        while (it.hasNext()) {
+            it.next();
+            const QString doel = Pad(map, it.fileName());
+            QFile::remove(doel);
+            if (!QFile::copy(it.filePath(), doel)) {
+                throw std::runtime_error("cannot copy " + it.filePath().toStdString());
+            }
+        }
+    }
 }
 
 void DataMap::Woordenlijst(int regels) const {

@@ -15,6 +15,8 @@ public:
     void Schrijf(const QString& map, const QString& naam, const QByteArray& inhoud) const;
     QByteArray Lees(const QString& map, const QString& naam) const;
 
+    // A copy of the delivered Data/, Geluid/ and Beeld/ (install/ in the source tree).
+    void Geleverd() const;
     // A word list of `regels` lines, line n being `woordN|2|woord|N||`.
     void Woordenlijst(int regels = 956) const;
     // A small picture file of the given format ("JPG", "GIF" is written as PNG

@@ -22,14 +22,14 @@ std::vector<std::string> regelsVan(const std::string& inhoud) {
 class GeleverdeLijst : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        inhoud_ = test::leesBestand(KLOPSEL_WOORDENLIJST);
+        inhoud_ = test::Bestand(KLOPSEL_WOORDENLIJST);
         const auto fouten =
-            leesUitzonderingen(test::leesBestand(KLOPSEL_UITZONDERINGEN), uitzonderingen_);
+            LeesUitzonderingen(test::Bestand(KLOPSEL_UITZONDERINGEN), uitzonderingen_);
         ASSERT_TRUE(fouten.empty());
     }
-    static Uitslag controleer(const std::string& inhoud) {
-        return controleerLijst(
-            inhoud, {test::woordenboek(), test::patronen(), uitzonderingen_, test::lettermaat()});
+    static Lijstverslag controleer(const std::string& inhoud) {
+        return ControleerLijst(inhoud,
+                               {test::Boek(), test::Patronen(), uitzonderingen_, test::Maat()});
     }
 
     static inline std::string inhoud_;
@@ -37,26 +37,26 @@ protected:
 };
 
 TEST_F(GeleverdeLijst, IsGoedEnGebruiktElkeUitzondering) {
-    const Uitslag uitslag = controleer(inhoud_);
-    for (const Bevinding& b : uitslag.fouten) {
-        ADD_FAILURE() << formatteer(b);
+    const Lijstverslag uitslag = controleer(inhoud_);
+    for (const Bevinding& b : uitslag.Fouten) {
+        ADD_FAILURE() << Formatteer(b);
     }
-    EXPECT_TRUE(uitslag.ongebruikteUitzonderingen.empty());
+    EXPECT_TRUE(uitslag.OngebruikteUitzonderingen.empty());
     EXPECT_GE(uitzonderingen_.size(), 1u);
-    EXPECT_LE(static_cast<int>(uitzonderingen_.size()), kMaxUitzonderingen);
+    EXPECT_LE(static_cast<int>(uitzonderingen_.size()), MaxUitzonderingen);
 }
 
 TEST_F(GeleverdeLijst, EenRegelMinderOfMeerIsFout) {
     std::string korter = inhoud_;
     korter.erase(korter.rfind("\r\n", korter.size() - 3) + 2);
-    const Uitslag minder = controleer(korter);
-    ASSERT_EQ(minder.fouten.size(), 1u);
-    EXPECT_EQ(minder.fouten[0].soort, Soort::Regeltal);
+    const Lijstverslag minder = controleer(korter);
+    ASSERT_EQ(minder.Fouten.size(), 1u);
+    EXPECT_EQ(minder.Fouten[0].Soort, Foutsoort::Regeltal);
 
-    const Uitslag meer = controleer(inhoud_ + "fluitje|2|fluit|je||\r\n");
-    ASSERT_EQ(meer.fouten.size(), 1u);
-    EXPECT_EQ(meer.fouten[0].soort, Soort::Regeltal);
-    EXPECT_EQ(meer.fouten[0].regel, kAantalRegels + 1);
+    const Lijstverslag meer = controleer(inhoud_ + "fluitje|2|fluit|je||\r\n");
+    ASSERT_EQ(meer.Fouten.size(), 1u);
+    EXPECT_EQ(meer.Fouten[0].Soort, Foutsoort::Regeltal);
+    EXPECT_EQ(meer.Fouten[0].Regel, AantalWoorden + 1);
 }
 
 TEST_F(GeleverdeLijst, ElkAantalKlankgroepenIsEenFlinkDeel) {

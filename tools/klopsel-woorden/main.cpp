@@ -1,4 +1,5 @@
-#include "woordcontrole.h"
+#include "Opdrachtregel.h"
+#include "Woordcontrole.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,16 +20,16 @@ void toonHulp(std::ostream& uit) {
            "Een regel is  woord|aantal|klankgroep1|klankgroep2|klankgroep3|klankgroep4\n"
            "bijvoorbeeld  boodschappen|3|bood|schap|pen|\n"
            "De lijst heeft precies "
-        << kAantalRegels
+        << AantalWoorden
         << " regels, elk afgesloten met CR LF.\n"
            "\n"
            "Opties:\n"
            "  --uitzonderingen BESTAND  woorden die anders splitsen dan de afbreekpatronen\n"
            "  --woordenboek BESTAND     de Nederlandse woordenlijst (standaard "
-        << kStandaardWoordenboek
+        << StandaardWoordenboek
         << ")\n"
            "  --patronen BESTAND        de afbreekpatronen (standaard "
-        << kStandaardPatronen
+        << StandaardPatronen
         << ")\n"
            "  -h, --help                deze uitleg\n"
            "\n"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int uitkomst =
-        klopselwoorden::voerUit(argumenten, std::cout, std::cerr, uitzonderingenPad());
+        klopselwoorden::VoerUit(argumenten, std::cout, std::cerr, uitzonderingenPad());
     if (uitkomst == 0) {
         std::cout << "De lijst is goed: Klopsel kan hem gebruiken.\n";
     } else if (uitkomst == 1) {
