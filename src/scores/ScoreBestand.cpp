@@ -48,22 +48,9 @@ std::optional<std::pair<QString, QString>> SplitsNaam(const QString& regel) {
     }
     return std::pair{regel.mid(1, sluit - 1), rest.mid(1)};
 }
-} // namespace
 
-QString ScoreRecord(const ScoreRij& r) {
-    return QStringLiteral("\"%1\",%2,%3")
-        .arg(VeiligeNaam(r.Naam), ScoreGetal(r.Score), ScoreGetal(r.Soort));
-}
-
-QByteArray ScoreTekst(const ScoreTabel& tabel) {
-    QByteArray tekst;
-    for (const ScoreRij& r : tabel) {
-        tekst += ScoreRecord(r).toUtf8() + "\r\n";
-    }
-    return tekst;
-}
-
-std::optional<ScoreRij> LeesRecord(const QString& regel) {
+// One line of the file read as a record, or nothing when it cannot be read.
+std::optional<ScoreRij> leesRecord(const QString& regel) {
     const auto naam = SplitsNaam(regel.trimmed());
     if (!naam) {
         return std::nullopt;
@@ -79,6 +66,20 @@ std::optional<ScoreRij> LeesRecord(const QString& regel) {
     }
     return ScoreRij{naam->first, *score, *soort};
 }
+} // namespace
+
+QString ScoreRecord(const ScoreRij& r) {
+    return QStringLiteral("\"%1\",%2,%3")
+        .arg(VeiligeNaam(r.Naam), ScoreGetal(r.Score), ScoreGetal(r.Soort));
+}
+
+QByteArray ScoreTekst(const ScoreTabel& tabel) {
+    QByteArray tekst;
+    for (const ScoreRij& r : tabel) {
+        tekst += ScoreRecord(r).toUtf8() + "\r\n";
+    }
+    return tekst;
+}
 
 int LeesScoreTekst(const QByteArray& inhoud, ScoreTabel& tabel) {
     int n = 0;
@@ -88,7 +89,7 @@ int LeesScoreTekst(const QByteArray& inhoud, ScoreTabel& tabel) {
         }
         // A record that cannot be read is left out, as if its line were not
         // there: the rows below move up and the table stays in order.
-        if (const auto record = LeesRecord(regel)) {
+        if (const auto record = leesRecord(regel)) {
             tabel[n++] = *record;
         }
     }

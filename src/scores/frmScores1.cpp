@@ -37,10 +37,10 @@ frmScores1::frmScores1()
     ZetAchtergrond(QColor(224, 224, 224));
     BouwLijst();
     BouwLabels();
-    cmdSluiten = MaakKnop(this, "cmdSluiten", "Sluiten", Twips::rect(2880, 3600, 1455, 585),
-                          Twips::letter("Arial", 18), QColor(192, 255, 255));
-    cmdSluiten->setDefault(true);
-    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+    cmdSluiten_ = MaakKnop(this, "cmdSluiten", "Sluiten", Twips::rect(2880, 3600, 1455, 585),
+                           Twips::letter("Arial", 18), QColor(192, 255, 255));
+    cmdSluiten_->setDefault(true);
+    connect(cmdSluiten_, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
 }
 
 void frmScores1::BouwLijst() {
@@ -50,21 +50,21 @@ void frmScores1::BouwLijst() {
     picDisabled->setGeometry(Twips::rect(240, 600, 6135, 2775));
     picDisabled->setEnabled(false);
 
-    lstScores = new QListWidget(picDisabled);
-    lstScores->setObjectName("lstScores");
-    lstScores->setGeometry(Twips::rect(0, 0, 6135, 2760));
-    lstScores->setFont(Twips::letter("Courier New", 12, true));
-    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstScores->setItemDelegate(new ScoreLijstTekenaar(lstScores));
+    lstScores_ = new QListWidget(picDisabled);
+    lstScores_->setObjectName("lstScores");
+    lstScores_->setGeometry(Twips::rect(0, 0, 6135, 2760));
+    lstScores_->setFont(Twips::letter("Courier New", 12, true));
+    lstScores_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores_->setItemDelegate(new ScoreLijstTekenaar(lstScores_));
     // Qt's line height for this font is a pixel more than the list leaves each
     // of its ten lines; a grid of a tenth of its height keeps all ten in view.
-    const QRect binnen = lstScores->contentsRect();
-    lstScores->setGridSize(QSize(binnen.width(), binnen.height() / 10));
+    const QRect binnen = lstScores_->contentsRect();
+    lstScores_->setGridSize(QSize(binnen.width(), binnen.height() / 10));
     // Setting a role without a group sets it in every group, the disabled one
     // included, so the list keeps its colours instead of turning grey.
-    ZetAchtergrondKleur(lstScores, LijstAchtergrond);
-    ZetTekstKleur(lstScores, LijstTekst);
+    ZetAchtergrondKleur(lstScores_, LijstAchtergrond);
+    ZetTekstKleur(lstScores_, LijstTekst);
 }
 
 void frmScores1::BouwLabels() {
@@ -81,15 +81,19 @@ void frmScores1::BouwLabels() {
 }
 
 int frmScores1::KopX(int kolom) const {
-    lstScores->ensurePolished();
-    const QPoint lijst = lstScores->mapTo(this, QPoint(0, 0));
-    return qRound(lijst.x() + KolomX(*lstScores, kolom));
+    lstScores_->ensurePolished();
+    const QPoint lijst = lstScores_->mapTo(this, QPoint(0, 0));
+    return qRound(lijst.x() + KolomX(*lstScores_, kolom));
 }
 
 void frmScores1::Laad() {
-    lstScores->clear();
+    lstScores_->clear();
     LeesScoreBestand(ScorePad(), tabel_);
-    VulScoreLijst(*lstScores, tabel_);
+    VulScoreLijst(*lstScores_, tabel_);
+}
+
+void frmScores1::ToonTabel(const ScoreTabel& tabel) {
+    VulScoreLijst(*lstScores_, tabel);
 }
 
 void frmScores1::cmdSluiten_Click() {
@@ -104,7 +108,7 @@ void frmScores1::SluitVerzoek() {
 void frmScores1::keyPressEvent(QKeyEvent* e) {
     // Enter presses the default button wherever the focus is.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        cmdSluiten->click();
+        cmdSluiten_->click();
         return;
     }
     Scherm::keyPressEvent(e);
