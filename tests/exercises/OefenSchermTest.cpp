@@ -109,7 +109,9 @@ TEST_F(OefenScherm, VolgendeEmptiesTheBoxesAndDrawsANewPage) {
     Kind<QPushButton>(t.get(), "cmdJuist")->click();
     QTest::mouseClick(Vak(t.get(), "txtAntwoord", 1, 5), Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), Vak(t.get(), "txtAntwoord", 1, 5));
-    QTest::mouseClick(Kind<QPushButton>(t.get(), "cmdVolgende"), Qt::LeftButton);
+    // Pressed without taking the focus itself: a focused button that hides
+    // would hand the focus on along the tab order by itself.
+    Kind<QPushButton>(t.get(), "cmdVolgende")->click();
     EXPECT_FALSE(Kind<Plaatje>(t.get(), "imgControle")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), Vak(t.get(), "txtAntwoord", 1, 0));
 }
