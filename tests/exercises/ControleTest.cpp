@@ -19,7 +19,7 @@ const ControleRij Bood{"boodschappen", {"bood", "schap", "pen", ""}, {"bood", "s
 const ControleRij Aantal{"boodschappen", {"3", "", "", ""}, {"3", "", "", ""}};
 } // namespace
 
-TEST(ControleerSplitsing, PointsAndVerdictPerPage) {
+TEST(ControleerSplitsing, PuntenEnOordeelPerPagina) {
     struct Geval {
         const char* naam;
         ControlePagina pagina;
@@ -44,7 +44,7 @@ TEST(ControleerSplitsing, PointsAndVerdictPerPage) {
     }
 }
 
-TEST(ControleerSplitsing, SolutionLinesKeepTheirThreeSpaces) {
+TEST(ControleerSplitsing, OplossingsregelsHoudenHunDrieSpaties) {
     ControlePagina p = Pagina(Bood);
     p[1].oplossing = {"bal", "pen", "", ""};
     p[2].oplossing = {"soep", "", "", ""};
@@ -58,7 +58,7 @@ TEST(ControleerSplitsing, SolutionLinesKeepTheirThreeSpaces) {
     EXPECT_FALSE(ControleerSplitsing(p).OplossingTekst.endsWith("\r\n"));
 }
 
-TEST(ControleerAantal, TheCountIsComparedAsText) {
+TEST(ControleerAantal, HetAantalWordtAlsTekstVergeleken) {
     struct Geval {
         QString antwoord;
         int punten;
@@ -74,13 +74,13 @@ TEST(ControleerAantal, TheCountIsComparedAsText) {
     EXPECT_EQ(ControleerAantal(Pagina({"x", {}, {}})).PaginaPunten, 10);
 }
 
-TEST(ControleerAantal, SolutionLineNamesWordAndCount) {
+TEST(ControleerAantal, DeOplossingsregelNoemtWoordEnAantal) {
     const QStringList regels = ControleerAantal(Pagina(Aantal)).OplossingTekst.split("\r\n");
     ASSERT_EQ(regels.size(), 10);
     EXPECT_EQ(regels[0], "boodschappen  =  3   klankgroep(en)");
 }
 
-TEST(Verdict, BothBoxesListEverySolutionLineByLine) {
+TEST(Verdict, BeideBerichtenNoemenElkeOplossingRegelVoorRegel) {
     Uitslag goed{"r1\r\nr2\r\nr3\r\nr4\r\nr5\r\nr6\r\nr7\r\nr8\r\nr9\r\nr10", 20, true};
     const Verdict prima = VerdictVoor(goed);
     EXPECT_EQ(prima.titel, "PRIMA ZO !");

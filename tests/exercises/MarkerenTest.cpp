@@ -49,7 +49,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Markeren, Exercise1AllRightScoresTwentyAndIsRanked) {
+TEST_F(Markeren, Oefening1AllesJuistGeeftTwintigEnWordtGerangschikt) {
     frmKlopsel1 s;
     s.Laad();
     s.Toon();
@@ -88,7 +88,7 @@ TEST_F(Markeren, Exercise1AllRightScoresTwentyAndIsRanked) {
                     .startsWith("1. Sanne"));
 }
 
-TEST_F(Markeren, Exercise1NineRightIsOepsAndEveryPageIsRanked) {
+TEST_F(Markeren, Oefening1NegenJuistIsOepsEnElkePaginaWordtGerangschikt) {
     frmKlopsel1 s;
     s.Laad();
     TypPagina(s, {3});
@@ -111,7 +111,7 @@ TEST_F(Markeren, Exercise1NineRightIsOepsAndEveryPageIsRanked) {
     EXPECT_EQ(regels[2], "\"\",0,0");
 }
 
-TEST_F(Markeren, Exercise2CountsOnePointAWordAndSoundCanBeSwitchedOff) {
+TEST_F(Markeren, Oefening2GeeftEenPuntPerWoordEnHetGeluidKanUit) {
     frmKlopsel2 s;
     s.Laad();
     Kind<QCheckBox>(&s, "chkGeluid")->click();
@@ -125,7 +125,7 @@ TEST_F(Markeren, Exercise2CountsOnePointAWordAndSoundCanBeSwitchedOff) {
     EXPECT_EQ(ScoreRegels().value(0), "\"Sanne\",10,2");
 }
 
-TEST_F(Markeren, ClosingAsksForTheTopTenAndGoesThereOrToTheMenu) {
+TEST_F(Markeren, SluitenVraagtNaarDeTopTienEnGaatDaarheenOfNaarHetMenu) {
     for (const Antwoord a : {Antwoord::Ja, Antwoord::Nee}) {
         menu.hide();
         dialogen.berichten.clear();

@@ -58,7 +58,7 @@ protected:
 };
 } // namespace
 
-TEST_F(OefenScherm, Exercise1FillsTenRowsWithTheirSyllables) {
+TEST_F(OefenScherm, Oefening1VultTienRijenMetHunKlankgroepen) {
     auto s = Open<frmKlopsel1>();
     for (int k = 0; k < 10; ++k) {
         const QString nr = QString::number(k + 1);
@@ -77,7 +77,7 @@ TEST_F(OefenScherm, Exercise1FillsTenRowsWithTheirSyllables) {
     EXPECT_TRUE(dialogen.berichten.empty());
 }
 
-TEST_F(OefenScherm, Exercise2TakesTheCountAndHasOneBoxPerRow) {
+TEST_F(OefenScherm, Oefening2NeemtHetAantalEnHeeftEenVakjePerRij) {
     Willekeur::ZetBron([] { return 955.5f / 956.0f; });
     data.Schrijf("Data", "klopsel.txt", QByteArray("kort|1\r\n").repeated(956));
     auto s = Open<frmKlopsel2>();
@@ -89,7 +89,7 @@ TEST_F(OefenScherm, Exercise2TakesTheCountAndHasOneBoxPerRow) {
     EXPECT_FALSE(img02->Picture().isNull());
 }
 
-TEST_F(OefenScherm, VolgendeEmptiesTheBoxesAndDrawsANewPage) {
+TEST_F(OefenScherm, VolgendeMaaktDeVakjesLeegEnTrektEenNieuwePagina) {
     auto s = Open<frmKlopsel1>();
     QTest::keyClicks(Vak(s.get(), "txtAntwoord", 2, 3), "iets");
     Kind<QPushButton>(s.get(), "cmdJuist")->click();
@@ -156,7 +156,7 @@ TEST_F(OefenScherm, EenReeksGaatDoorTotHaarLengteEnEindigtMetBerichtEnFoto) {
     }
 }
 
-TEST_F(OefenScherm, ALoweredLengthEndsTheSeriesAndTheMessageNamesIt) {
+TEST_F(OefenScherm, EenKortereReeksEindigtMeteenEnHetBerichtNoemtHaarLengte) {
     auto s = Open<frmKlopsel1>();
     Kind<QRadioButton>(s.get(), "opt3")->click();
     EXPECT_EQ(s->AantalOefeningen(), 30);
@@ -169,7 +169,7 @@ TEST_F(OefenScherm, ALoweredLengthEndsTheSeriesAndTheMessageNamesIt) {
     EXPECT_TRUE(dialogen.berichten.back().tekst.endsWith("Je hebt 10 oefeningen gemaakt."));
 }
 
-TEST_F(OefenScherm, EveryPhotoCanEndASeries) {
+TEST_F(OefenScherm, ElkeFotoKanEenReeksAfsluiten) {
     auto s = Open<frmKlopsel1>();
     SpeelPaginas(*s, 10, false);
     for (int foto = 1; foto <= 8; ++foto) {

@@ -22,7 +22,7 @@ QByteArray Lijst(int regels) {
 }
 } // namespace
 
-TEST(SnijRegel, CutsAtEveryBarWithoutTrimming) {
+TEST(SnijRegel, SnijdtBijElkStreepjeZonderIetsWegTeKnippen) {
     struct Geval {
         QString regel;
         QStringList velden;
@@ -40,7 +40,7 @@ TEST(SnijRegel, CutsAtEveryBarWithoutTrimming) {
     }
 }
 
-TEST(LeesWoordRegel, ReadsLineNAfterSkippingTheLinesBefore) {
+TEST(LeesWoordRegel, LeestRegelNNaDeRegelsErvoorOverTeSlaan) {
     QTemporaryDir map;
     const QString pad = Schrijf(map, Lijst(956));
     for (int n : {1, 2, 500, 955, 956}) {
@@ -51,7 +51,7 @@ TEST(LeesWoordRegel, ReadsLineNAfterSkippingTheLinesBefore) {
     }
 }
 
-TEST(LeesWoordRegel, ReportsAMissingFileAndAShortList) {
+TEST(LeesWoordRegel, MeldtEenOntbrekendBestandEnEenTeKorteLijst) {
     QTemporaryDir map;
     EXPECT_EQ(LeesWoordRegel(map.filePath("weg.txt"), 1).fout, LeesFout::BestandOntbreekt);
     const QString pad = Schrijf(map, Lijst(10));
@@ -61,7 +61,7 @@ TEST(LeesWoordRegel, ReportsAMissingFileAndAShortList) {
     EXPECT_EQ(LeesWoordRegel(Schrijf(map, ""), 1).fout, LeesFout::TeWeinigRegels);
 }
 
-TEST(LeesWoordRegel, LineEndsAndEncodings) {
+TEST(LeesWoordRegel, RegeleindenEnCoderingen) {
     QTemporaryDir map;
     const QString pad = Schrijf(map, "een|1|een|||\nlaatste|2|laat|ste||");
     EXPECT_EQ(LeesWoordRegel(pad, 1).velden, QStringList({"een", "1", "een", "", "", ""}));
@@ -70,7 +70,7 @@ TEST(LeesWoordRegel, LineEndsAndEncodings) {
     EXPECT_EQ(LeesWoordRegel(oud, 1).velden.value(0), QString::fromUtf8("café"));
 }
 
-TEST(LeesWoordRegel, LongListsAndLinesAcrossReadBlocks) {
+TEST(LeesWoordRegel, LangeLijstenEnRegelsOverLeesblokkenHeen) {
     // 956 lines of 211 bytes make a file of about 200 kB: lines straddle every
     // block boundary of the reader, and the last lines lie far from the start.
     QTemporaryDir map;
