@@ -66,7 +66,7 @@ void WoordRegelsLezen(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 10; ++i) {
             GelezenRegel r = LeesWoordRegel(pad, laatste ? AantalWoorden : regel(g));
-            if (r.fout != LeesFout::Geen) {
+            if (r.Fout != LeesFout::Geen) {
                 state.SkipWithError("word list unreadable");
                 return;
             }

@@ -33,7 +33,7 @@ constexpr int TellerBreedte = 1095;
 // A picture decoded at the size it is shown. A photo of 1600 x 1118 shown on
 // a stretched control of 801 x 559 would otherwise be held at full size, and
 // the control would keep a copy at its own size beside it.
-QPixmap OpSchermMaat(const QString& pad, const QWidget* plaats) {
+QPixmap opSchermMaat(const QString& pad, const QWidget* plaats) {
     QImageReader lezer(pad);
     const QSize maat = plaats->contentsRect().size() * plaats->devicePixelRatioF();
     if (lezer.size().isValid() && !maat.isEmpty()) {
@@ -42,7 +42,7 @@ QPixmap OpSchermMaat(const QString& pad, const QWidget* plaats) {
     return QPixmap::fromImage(lezer.read());
 }
 
-LabelStijl Stijl(double punten, QColor kleur, bool autoSize = true,
+LabelStijl stijl(double punten, QColor kleur, bool autoSize = true,
                  Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop) {
     return {Twips::letter("Arial", punten, true), kleur, autoSize, uitlijning, false, std::nullopt};
 }
@@ -91,11 +91,11 @@ void frmKlopsel::maakVragen() {
     lblVraag1_ = new Label(this, "lblVraag1",
                            een ? "Verdeel de woorden in klankgroepen."
                                : "Uit hoeveel klankgroepen bestaan de woorden ?",
-                           Twips::rect(240, 120, 0, 0), Stijl(18, Navy));
+                           Twips::rect(240, 120, 0, 0), stijl(18, Navy));
     lblVraag2_ = new Label(this, "lblVraag2",
                            een ? "Tik de klankgroepen in de gele vakjes."
                                : "Tik het aantal klankgroepen in de gele vakjes.",
-                           Twips::rect(240, 600, 0, 0), Stijl(18, Navy));
+                           Twips::rect(240, 600, 0, 0), stijl(18, Navy));
     if (!een) {
         img02_ = new Plaatje(this, "img02", Twips::rect(4080, 1080, 7935, 6225), true);
         img02_->hide();
@@ -146,13 +146,13 @@ void frmKlopsel::maakOnderkant() {
 
     const auto rechts = Qt::AlignRight | Qt::AlignTop;
     lbl1_ = new Label(this, "lbl1", "je punten :", Twips::rect(8160, 7440, 1695, 375),
-                      Stijl(15.75, DonkerBlauw, false, rechts));
+                      stijl(15.75, DonkerBlauw, false, rechts));
     lblScore_ = new Label(this, "lblScore", "0", Twips::rect(10080, 7200, TellerBreedte, 615),
-                          Stijl(27.75, DonkerRood, false));
+                          stijl(27.75, DonkerRood, false));
     lbl2_ = new Label(this, "lbl2", "oefening :", Twips::rect(8280, 7920, 0, 0),
-                      Stijl(15.75, DonkerBlauw, true, rechts));
+                      stijl(15.75, DonkerBlauw, true, rechts));
     lblMaxScore_ = new Label(this, "lblMaxScore", "0", Twips::rect(10080, 7680, TellerBreedte, 615),
-                             Stijl(27.75, DonkerRood, false));
+                             stijl(27.75, DonkerRood, false));
 }
 
 void frmKlopsel::Laad() {
@@ -165,7 +165,7 @@ void frmKlopsel::Laad() {
     img01_->ZetPicture(QPixmap());
     imgControle_->hide();
     // A restart after the end of a series brings the whole page back.
-    ToonPagina(true);
+    toonPagina(true);
     aantalOefeningen_ = werkbalk_->GekozenAantal();
     oefeningNr_ = 0;
     lblMaxScore_->ZetCaption("0");
@@ -205,23 +205,23 @@ void frmKlopsel::KiesWoord() {
 bool frmKlopsel::LaadRij(int k) {
     const GelezenRegel gelezen = LeesWoordRegel(woordpad_, regelnummer_);
     const int nodig = oefeningSoort_ == 1 ? 6 : 2;
-    if (gelezen.fout == LeesFout::BestandOntbreekt) {
-        WoordenlijstFout(QStringLiteral("De woordenlijst \"%1\" is niet gevonden.").arg(woordpad_));
+    if (gelezen.Fout == LeesFout::BestandOntbreekt) {
+        woordenlijstFout(QStringLiteral("De woordenlijst \"%1\" is niet gevonden.").arg(woordpad_));
         return false;
     }
-    if (gelezen.fout == LeesFout::TeWeinigRegels) {
-        WoordenlijstFout(QStringLiteral("De woordenlijst \"%1\" heeft geen regel %2.")
+    if (gelezen.Fout == LeesFout::TeWeinigRegels) {
+        woordenlijstFout(QStringLiteral("De woordenlijst \"%1\" heeft geen regel %2.")
                              .arg(woordpad_)
                              .arg(regelnummer_));
         return false;
     }
-    if (gelezen.velden.size() < nodig) {
-        WoordenlijstFout(QStringLiteral("Regel %2 van de woordenlijst \"%1\" is onvolledig.")
+    if (gelezen.Velden.size() < nodig) {
+        woordenlijstFout(QStringLiteral("Regel %2 van de woordenlijst \"%1\" is onvolledig.")
                              .arg(woordpad_)
                              .arg(regelnummer_));
         return false;
     }
-    const QStringList& v = gelezen.velden;
+    const QStringList& v = gelezen.Velden;
     lblWoord_[k]->ZetCaption(v[0]);
     if (oefeningSoort_ == 1) {
         for (int i = 0; i < 4; ++i) {
@@ -233,7 +233,7 @@ bool frmKlopsel::LaadRij(int k) {
     return true;
 }
 
-void frmKlopsel::WoordenlijstFout(const QString& reden) {
+void frmKlopsel::woordenlijstFout(const QString& reden) {
     tmrTitel->stop();
     MsgBox(reden + QStringLiteral("\r\nDe oefening stopt."), Pictogram::Kritiek);
     ToonMenu();
@@ -249,10 +249,10 @@ void frmKlopsel::cmdJuist_Click() {
 
     ControlePagina pagina;
     for (int k = 0; k < 10; ++k) {
-        pagina[k].woord = lblWoord_[k]->text();
+        pagina[k].Woord = lblWoord_[k]->text();
         for (int v = 0; v < AantalVakken(); ++v) {
-            pagina[k].antwoord[v] = txtAntwoord_[k][v]->text();
-            pagina[k].oplossing[v] = txtOplossing_[k][v]->text();
+            pagina[k].Antwoord[v] = txtAntwoord_[k][v]->text();
+            pagina[k].Oplossing[v] = txtOplossing_[k][v]->text();
         }
     }
     const Uitslag uitslag =
@@ -267,7 +267,7 @@ void frmKlopsel::cmdJuist_Click() {
     imgControle_->show();
     imgControle_->ZetPicture(uitslag.AllesJuist ? imgGoed_->Picture() : imgFout_->Picture());
     const Verdict verdict = VerdictVoor(uitslag);
-    MsgBox(verdict.tekst, verdict.pictogram, verdict.titel);
+    MsgBox(verdict.Tekst, verdict.Pictogram, verdict.Titel);
 
     // The running total is ranked after every page, into the file as it is
     // now: another screen or another copy of the program may have written it.
@@ -315,13 +315,13 @@ void frmKlopsel::VolgendeOfEinde() {
                .arg(aantalOefeningen_),
            Pictogram::Informatie, QStringLiteral("EINDE !"));
     fotoNr_ = Willekeur::Trek(8);
-    img01_->ZetPicture(OpSchermMaat(DataPad("Beeld", FotoBestand(fotoNr_)), img01_));
+    img01_->ZetPicture(opSchermMaat(DataPad("Beeld", FotoBestand(fotoNr_)), img01_));
     imgControle_->hide();
-    ToonPagina(false);
+    toonPagina(false);
     img01_->show();
 }
 
-void frmKlopsel::ToonPagina(bool zichtbaar) {
+void frmKlopsel::toonPagina(bool zichtbaar) {
     for (QWidget* w : std::initializer_list<QWidget*>{lblVraag1_, lblVraag2_, lbl1_, lbl2_,
                                                       lblScore_, lblMaxScore_}) {
         w->setVisible(zichtbaar);

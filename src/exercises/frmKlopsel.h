@@ -53,8 +53,8 @@ private:
     void maakOnderkant();
     void KiesWoord();
     bool LaadRij(int k);
-    void WoordenlijstFout(const QString& reden);
-    void ToonPagina(bool zichtbaar);
+    void woordenlijstFout(const QString& reden);
+    void toonPagina(bool zichtbaar);
 
     int oefeningSoort_;
     int aantalOefeningen_ = 10;

@@ -13,14 +13,14 @@ namespace {
 // huge or foreign file costs no more than this.
 constexpr qint64 MaxBestandGrootte = 1 << 20;
 
-QString VeiligeNaam(QString naam) {
+QString veiligeNaam(QString naam) {
     naam.replace(QLatin1Char('"'), QLatin1Char('\''));
     naam.replace(QLatin1Char('\r'), QLatin1Char(' '));
     naam.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return naam;
 }
 
-std::optional<double> LeesGetal(const QString& veld) {
+std::optional<double> leesGetal(const QString& veld) {
     bool ok = false;
     const double getal = QLocale::c().toDouble(veld.trimmed(), &ok);
     if (!ok || !std::isfinite(getal)) {
@@ -30,7 +30,7 @@ std::optional<double> LeesGetal(const QString& veld) {
 }
 
 // Splits a line into its name and the text after the comma that ends it.
-std::optional<std::pair<QString, QString>> SplitsNaam(const QString& regel) {
+std::optional<std::pair<QString, QString>> splitsNaam(const QString& regel) {
     if (!regel.startsWith(QLatin1Char('"'))) {
         const qsizetype komma = regel.indexOf(QLatin1Char(','));
         if (komma < 0) {
@@ -51,7 +51,7 @@ std::optional<std::pair<QString, QString>> SplitsNaam(const QString& regel) {
 
 // One line of the file read as a record, or nothing when it cannot be read.
 std::optional<ScoreRij> leesRecord(const QString& regel) {
-    const auto naam = SplitsNaam(regel.trimmed());
+    const auto naam = splitsNaam(regel.trimmed());
     if (!naam) {
         return std::nullopt;
     }
@@ -59,8 +59,8 @@ std::optional<ScoreRij> leesRecord(const QString& regel) {
     if (getallen.size() != 2) {
         return std::nullopt;
     }
-    const auto score = LeesGetal(getallen[0]);
-    const auto soort = LeesGetal(getallen[1]);
+    const auto score = leesGetal(getallen[0]);
+    const auto soort = leesGetal(getallen[1]);
     if (!score || !soort) {
         return std::nullopt;
     }
@@ -70,7 +70,7 @@ std::optional<ScoreRij> leesRecord(const QString& regel) {
 
 QString ScoreRecord(const ScoreRij& r) {
     return QStringLiteral("\"%1\",%2,%3")
-        .arg(VeiligeNaam(r.Naam), ScoreGetal(r.Score), ScoreGetal(r.Soort));
+        .arg(veiligeNaam(r.Naam), ScoreGetal(r.Score), ScoreGetal(r.Soort));
 }
 
 QByteArray ScoreTekst(const ScoreTabel& tabel) {

@@ -11,18 +11,18 @@
 #include <QPointer>
 
 namespace {
-QPointer<frmScores1> g_scherm;
+QPointer<frmScores1> huidigScherm;
 
 const QColor LijstTekst(0, 0, 192);
 const QColor LijstAchtergrond(255, 255, 192);
 const QColor KopKleur(0, 0, 128);
 
-Label* MaakKop(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats) {
+Label* maakKop(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats) {
     const LabelStijl stijl{Twips::letter("Arial", 15.75, false, true), KopKleur, false};
     return new Label(ouder, naam, caption, plaats, stijl);
 }
 
-Label* MaakUitleg(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats) {
+Label* maakUitleg(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats) {
     const LabelStijl stijl{Twips::letter("Arial", 12, true), Qt::black, false};
     return new Label(ouder, naam, caption, plaats, stijl);
 }
@@ -35,15 +35,15 @@ frmScores1::frmScores1()
     setWindowFlags(windowFlags() | Qt::Tool);
     ZetGrootte(6675, 4305);
     ZetAchtergrond(QColor(224, 224, 224));
-    BouwLijst();
-    BouwLabels();
+    bouwLijst();
+    bouwLabels();
     cmdSluiten_ = MaakKnop(this, "cmdSluiten", "Sluiten", Twips::rect(2880, 3600, 1455, 585),
                            Twips::letter("Arial", 18), QColor(192, 255, 255));
     cmdSluiten_->setDefault(true);
     connect(cmdSluiten_, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
 }
 
-void frmScores1::BouwLijst() {
+void frmScores1::bouwLijst() {
     // The list sits in a disabled box: it shows the rows but takes no input.
     auto* picDisabled = new QWidget(this);
     picDisabled->setObjectName("picDisabled");
@@ -67,20 +67,20 @@ void frmScores1::BouwLijst() {
     ZetTekstKleur(lstScores_, LijstTekst);
 }
 
-void frmScores1::BouwLabels() {
-    MaakKop(this, "Label3", "Gebruikers :", Twips::rect(600, 120, 1935, 375));
+void frmScores1::bouwLabels() {
+    maakKop(this, "Label3", "Gebruikers :", Twips::rect(600, 120, 1935, 375));
     // "S" and "O" stand over the character columns of the score and the
     // exercise, measured with the list's own font: a substitute for Courier New
     // need not be 10 pixels a character, as the twips of the layout assume.
     const QRect s = Twips::rect(4800, 120, 255, 375);
-    MaakKop(this, "Label5", "S", s.translated(KopX(ScoreKolom) - s.left(), 0));
+    maakKop(this, "Label5", "S", s.translated(kopX(ScoreKolom) - s.left(), 0));
     const QRect o = Twips::rect(5520, 120, 255, 375);
-    MaakKop(this, "Label6", "O", o.translated(KopX(SoortKolom) - o.left(), 0));
-    MaakUitleg(this, "Label2", "S = Score", Twips::rect(360, 3480, 2055, 375));
-    MaakUitleg(this, "Label4", "O = Klopsel ( 1 of 2 )", Twips::rect(360, 3840, 2775, 375));
+    maakKop(this, "Label6", "O", o.translated(kopX(SoortKolom) - o.left(), 0));
+    maakUitleg(this, "Label2", "S = Score", Twips::rect(360, 3480, 2055, 375));
+    maakUitleg(this, "Label4", "O = Klopsel ( 1 of 2 )", Twips::rect(360, 3840, 2775, 375));
 }
 
-int frmScores1::KopX(int kolom) const {
+int frmScores1::kopX(int kolom) const {
     lstScores_->ensurePolished();
     const QPoint lijst = lstScores_->mapTo(this, QPoint(0, 0));
     return qRound(lijst.x() + KolomX(*lstScores_, kolom));
@@ -115,8 +115,8 @@ void frmScores1::keyPressEvent(QKeyEvent* e) {
 }
 
 frmScores1* BestaandScoresScherm() {
-    if (g_scherm && !g_scherm->IsOntladen()) {
-        return g_scherm;
+    if (huidigScherm && !huidigScherm->IsOntladen()) {
+        return huidigScherm;
     }
     return nullptr;
 }
@@ -125,7 +125,7 @@ frmScores1& ScoresScherm() {
     if (frmScores1* scherm = BestaandScoresScherm()) {
         return *scherm;
     }
-    g_scherm = new frmScores1;
-    g_scherm->Laad();
-    return *g_scherm;
+    huidigScherm = new frmScores1;
+    huidigScherm->Laad();
+    return *huidigScherm;
 }

@@ -26,10 +26,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void BouwLijst();
-    void BouwLabels();
+    void bouwLijst();
+    void bouwLabels();
     // Left edge of a character column of the list, in the screen's coordinates.
-    int KopX(int kolom) const;
+    int kopX(int kolom) const;
     void cmdSluiten_Click();
 
     ScoreTabel tabel_;

@@ -10,7 +10,7 @@ ControlePagina Pagina(const ControleRij& rij, int anders = -1,
     ControlePagina p;
     p.fill(rij);
     if (anders >= 0) {
-        p[anders].antwoord = andereAntwoorden;
+        p[anders].Antwoord = andereAntwoorden;
     }
     return p;
 }
@@ -46,9 +46,9 @@ TEST(ControleerSplitsing, PuntenEnOordeelPerPagina) {
 
 TEST(ControleerSplitsing, OplossingsregelsHoudenHunDrieSpaties) {
     ControlePagina p = Pagina(Bood);
-    p[1].oplossing = {"bal", "pen", "", ""};
-    p[2].oplossing = {"soep", "", "", ""};
-    p[3].oplossing = {"af", "val", "bak", "ken"};
+    p[1].Oplossing = {"bal", "pen", "", ""};
+    p[2].Oplossing = {"soep", "", "", ""};
+    p[3].Oplossing = {"af", "val", "bak", "ken"};
     const QStringList regels = ControleerSplitsing(p).OplossingTekst.split("\r\n");
     ASSERT_EQ(regels.size(), 10);
     EXPECT_EQ(regels[0], "bood schap pen ");
@@ -83,9 +83,9 @@ TEST(ControleerAantal, DeOplossingsregelNoemtWoordEnAantal) {
 TEST(Verdict, BeideBerichtenNoemenElkeOplossingRegelVoorRegel) {
     Uitslag goed{"r1\r\nr2\r\nr3\r\nr4\r\nr5\r\nr6\r\nr7\r\nr8\r\nr9\r\nr10", 20, true};
     const Verdict prima = VerdictVoor(goed);
-    EXPECT_EQ(prima.titel, "PRIMA ZO !");
-    EXPECT_EQ(prima.pictogram, Pictogram::Informatie);
-    const QStringList a = prima.tekst.split("\r\n");
+    EXPECT_EQ(prima.Titel, "PRIMA ZO !");
+    EXPECT_EQ(prima.Pictogram, Pictogram::Informatie);
+    const QStringList a = prima.Tekst.split("\r\n");
     ASSERT_EQ(a.size(), 16);
     EXPECT_EQ(a[0], "Alle antwoorden zijn juist.");
     EXPECT_EQ(a[1], "");
@@ -98,9 +98,9 @@ TEST(Verdict, BeideBerichtenNoemenElkeOplossingRegelVoorRegel) {
 
     goed.AllesJuist = false;
     const Verdict oeps = VerdictVoor(goed);
-    EXPECT_EQ(oeps.titel, "OEPS !");
-    EXPECT_EQ(oeps.pictogram, Pictogram::Uitroep);
-    const QStringList b = oeps.tekst.split("\r\n");
+    EXPECT_EQ(oeps.Titel, "OEPS !");
+    EXPECT_EQ(oeps.Pictogram, Pictogram::Uitroep);
+    const QStringList b = oeps.Tekst.split("\r\n");
     ASSERT_EQ(b.size(), 18);
     EXPECT_EQ(b[0], "Helaas ! Je maakte fouten !");
     EXPECT_EQ(b[4], "r1");

@@ -64,8 +64,8 @@ TEST_F(ScoreInstelling, ZonderInstellingBlijftHetEigenBestand) {
     Conf("thuis", "[Resultaten]\nBijhouden=true\n");
     EXPECT_EQ(ScoreBestandUitInstelling(), std::nullopt);
     const ScorePlek plek = HuidigeScorePlek();
-    EXPECT_EQ(plek.pad, Map("programma") + "/Data/scores1.dat");
-    EXPECT_FALSE(plek.gedeeld);
+    EXPECT_EQ(plek.Pad, Map("programma") + "/Data/scores1.dat");
+    EXPECT_FALSE(plek.Gedeeld);
 }
 
 struct Volgorde {
@@ -87,8 +87,8 @@ TEST_P(InstellingVolgorde, DeEersteMapDieHetZegtWint) {
                            : QByteArray("[Scores]\nAnders=1\n"));
     }
     const ScorePlek plek = HuidigeScorePlek();
-    EXPECT_EQ(plek.pad, GetParam().verwacht);
-    EXPECT_TRUE(plek.gedeeld);
+    EXPECT_EQ(plek.Pad, GetParam().verwacht);
+    EXPECT_TRUE(plek.Gedeeld);
 }
 
 INSTANTIATE_TEST_SUITE_P(
