@@ -1,6 +1,7 @@
 #include "frmScores1.h"
 #include "Algemeen.h"
 #include "DataPad.h"
+#include "Gevallen.h"
 #include "ScoreBestand.h"
 #include "ScoreLijst.h"
 #include "Scores.h"
@@ -259,14 +260,9 @@ TEST_F(TopTien, DeKoppenStaanBovenHunKolommenMetElkeLetterbreedte) {
     }
 }
 
-struct VreemdeNaam {
-    const char* wat;
+struct VreemdeNaam : GenoemdGeval {
     QString naam;
 };
-
-void PrintTo(const VreemdeNaam& g, std::ostream* os) {
-    *os << g.wat;
-}
 
 class VreemdeNamen : public TopTien, public ::testing::WithParamInterface<VreemdeNaam> {};
 
@@ -307,10 +303,9 @@ INSTANTIATE_TEST_SUITE_P(
                       VreemdeNaam{"Emoji", QString::fromUtf8("Mila 😀🎉☺")},
                       VreemdeNaam{"DriehonderdTekens", QString("Annemarie ").repeated(30)},
                       VreemdeNaam{"RichtingOmgekeerd", QString::fromUtf8("\u202Eeivaxa")}),
-    [](const auto& info) { return std::string(info.param.wat); });
+    GevalNaam);
 
-struct Sluitweg {
-    const char* wat;
+struct Sluitweg : GenoemdGeval {
     std::function<void(frmScores1&)> sluit;
 };
 
@@ -339,6 +334,6 @@ INSTANTIATE_TEST_SUITE_P(
         Sluitweg{"AltF4", [](frmScores1& s) { s.close(); }},
         Sluitweg{"EnterOpHetScherm", [](frmScores1& s) { QTest::keyClick(&s, Qt::Key_Return); }},
         Sluitweg{"EnterOpDeKnop", [](frmScores1& s) { QTest::keyClick(&Knop(s), Qt::Key_Enter); }}),
-    [](const auto& info) { return std::string(info.param.wat); });
+    GevalNaam);
 
 } // namespace
