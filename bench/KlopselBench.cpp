@@ -33,9 +33,12 @@ template <typename T> std::unique_ptr<T> OpenOefening() {
 // Even rows answered right, odd rows wrong: the check takes both roads.
 void VulAntwoorden(frmKlopsel& s) {
     for (int k = 0; k < 10; ++k) {
-        for (int v = 0; v < s.AantalVakken(); ++v) {
-            s.txtAntwoord[k][v]->setText(k % 2 == 0 ? s.txtOplossing[k][v]->text()
-                                                    : QStringLiteral("x"));
+        for (int v = 1; v <= s.AantalVakken(); ++v) {
+            const auto vak = [&](const char* reeks) {
+                return s.findChild<QLineEdit*>(ArrayNaam(reeks + QString::number(v), k));
+            };
+            vak("txtAntwoord")
+                ->setText(k % 2 == 0 ? vak("txtOplossing")->text() : QStringLiteral("x"));
         }
     }
 }
@@ -60,7 +63,7 @@ void WoordRegelsLezen(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 10; ++i) {
             GelezenRegel r = LeesWoordRegel(pad, laatste ? AantalWoorden : regel(g));
-            if (r.fout != LeesFout::Geen) {
+            if (r.Fout != LeesFout::Geen) {
                 state.SkipWithError("word list unreadable");
                 return;
             }
@@ -73,12 +76,17 @@ void WoordRegelsLezen(benchmark::State& state) {
 // verdict and the read-rank-write-read cycle of the score file.
 template <typename T> void PaginaNakijken(benchmark::State& state) {
     auto s = OpenOefening<T>();
-    s->werkbalk->chkGeluid->setChecked(false);
+    s->template findChild<QCheckBox*>("chkGeluid")->setChecked(false);
     VulAntwoorden(*s);
     for (auto _ : state) {
-        // Never the last page of a series: that shows a photo instead.
-        s->OefeningNr = 0;
         s->cmdJuist_Click();
+        // Never the last page of a series: that shows a photo instead.
+        if (s->OefeningNr() + 1 == s->AantalOefeningen()) {
+            state.PauseTiming();
+            s->Laad();
+            VulAntwoorden(*s);
+            state.ResumeTiming();
+        }
     }
     Verwerk();
 }

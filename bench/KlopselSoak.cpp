@@ -63,11 +63,15 @@ QJsonObject Verslag(const char* naam, const std::vector<Punt>& punten, int opwar
 void Beantwoord(frmKlopsel& s, std::mt19937& g) {
     std::uniform_int_distribution<int> keuze(0, 2);
     for (int k = 0; k < 10; ++k) {
-        for (int v = 0; v < s.AantalVakken(); ++v) {
+        for (int v = 1; v <= s.AantalVakken(); ++v) {
+            const auto vak = [&](const char* reeks) {
+                return s.findChild<QLineEdit*>(ArrayNaam(reeks + QString::number(v), k));
+            };
             const int c = keuze(g);
-            s.txtAntwoord[k][v]->setText(c == 0   ? s.txtOplossing[k][v]->text()
-                                         : c == 1 ? QStringLiteral("klop")
-                                                  : QString());
+            vak("txtAntwoord")
+                ->setText(c == 0   ? vak("txtOplossing")->text()
+                          : c == 1 ? QStringLiteral("klop")
+                                   : QString());
         }
     }
 }
@@ -96,7 +100,7 @@ QJsonObject SoakOefening(BenchProgramma& programma, int paginas, int& berichten)
         Beantwoord(*s, g);
         s->cmdJuist_Click();
         Verwerk();
-        if (s->cmdVolgende->isEnabled()) {
+        if (s->findChild<QPushButton*>("cmdVolgende")->isEnabled()) {
             s->cmdVolgende_Click();
         } else {
             s->Laad();

@@ -50,16 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n : {0, 1, 2, eerste, eerste + 1, aantal, aantal + 1, AantalWoorden}) {
         const GelezenRegel gelezen = LeesWoordRegel(pad, n);
         if (n < 1) {
-            fuzz::Eis(gelezen.fout == LeesFout::BestandOntbreekt, "line 0 is refused");
+            fuzz::Eis(gelezen.Fout == LeesFout::BestandOntbreekt, "line 0 is refused");
             continue;
         }
         if (n > aantal) {
-            fuzz::Eis(gelezen.fout == LeesFout::TeWeinigRegels, "a line past the end is missing");
+            fuzz::Eis(gelezen.Fout == LeesFout::TeWeinigRegels, "a line past the end is missing");
             continue;
         }
-        fuzz::Eis(gelezen.fout == LeesFout::Geen, "an existing line is read");
+        fuzz::Eis(gelezen.Fout == LeesFout::Geen, "an existing line is read");
         const QString regel = DecodeerRegel(regels[n - 1]);
-        fuzz::Eis(gelezen.velden.join(QLatin1Char('|')) == regel, "fields join back to the line");
+        fuzz::Eis(gelezen.Velden.join(QLatin1Char('|')) == regel, "fields join back to the line");
     }
 
     // Cutting a decoded line: as many fields as bars plus one, joined back whole.

@@ -6,7 +6,7 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 
 template <typename Regel, typename Juist>
-Uitslag Controleer(const ControlePagina& pagina, int puntenPerWoord, Regel regel, Juist juist) {
+Uitslag controleer(const ControlePagina& pagina, int puntenPerWoord, Regel regel, Juist juist) {
     Uitslag u;
     QStringList regels;
     for (const ControleRij& rij : pagina) {
@@ -22,23 +22,23 @@ Uitslag Controleer(const ControlePagina& pagina, int puntenPerWoord, Regel regel
 } // namespace
 
 Uitslag ControleerSplitsing(const ControlePagina& pagina) {
-    return Controleer(
+    return controleer(
         pagina, 2,
         [](const ControleRij& r) {
-            return r.oplossing[0] + ' ' + r.oplossing[1] + ' ' + r.oplossing[2] + ' ' +
-                   r.oplossing[3];
+            return r.Oplossing[0] + ' ' + r.Oplossing[1] + ' ' + r.Oplossing[2] + ' ' +
+                   r.Oplossing[3];
         },
-        [](const ControleRij& r) { return r.antwoord == r.oplossing; });
+        [](const ControleRij& r) { return r.Antwoord == r.Oplossing; });
 }
 
 Uitslag ControleerAantal(const ControlePagina& pagina) {
-    return Controleer(
+    return controleer(
         pagina, 1,
         [](const ControleRij& r) {
-            return r.woord + QStringLiteral("  =  ") + r.oplossing[0] +
+            return r.Woord + QStringLiteral("  =  ") + r.Oplossing[0] +
                    QStringLiteral("   klankgroep(en)");
         },
-        [](const ControleRij& r) { return r.antwoord[0] == r.oplossing[0]; });
+        [](const ControleRij& r) { return r.Antwoord[0] == r.Oplossing[0]; });
 }
 
 Verdict VerdictVoor(const Uitslag& uitslag) {

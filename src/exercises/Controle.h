@@ -10,9 +10,9 @@
 // One row of a page as the check sees it: the word shown, the child's answers
 // and the hidden solution (exercise 2 uses only the first box of each).
 struct ControleRij {
-    QString woord;
-    std::array<QString, 4> antwoord;
-    std::array<QString, 4> oplossing;
+    QString Woord;
+    std::array<QString, 4> Antwoord;
+    std::array<QString, 4> Oplossing;
 };
 using ControlePagina = std::array<ControleRij, 10>;
 
@@ -32,8 +32,8 @@ Uitslag ControleerAantal(const ControlePagina& pagina);
 
 // The verdict box: title, icon and the text with every solution.
 struct Verdict {
-    QString titel;
-    Pictogram pictogram;
-    QString tekst;
+    QString Titel;
+    ::Pictogram Pictogram;
+    QString Tekst;
 };
 Verdict VerdictVoor(const Uitslag& uitslag);

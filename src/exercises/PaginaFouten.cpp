@@ -9,10 +9,10 @@ QString vakjes(const std::array<QString, 4>& v) {
 QList<FoutWoord> PaginaFouten(const ControlePagina& pagina, int oefening) {
     QList<FoutWoord> fouten;
     for (const ControleRij& rij : pagina) {
-        if (oefening == 1 && rij.antwoord != rij.oplossing) {
-            fouten.append({rij.woord, vakjes(rij.antwoord), vakjes(rij.oplossing)});
-        } else if (oefening != 1 && rij.antwoord[0] != rij.oplossing[0]) {
-            fouten.append({rij.woord, rij.antwoord[0], rij.oplossing[0]});
+        if (oefening == 1 && rij.Antwoord != rij.Oplossing) {
+            fouten.append({rij.Woord, vakjes(rij.Antwoord), vakjes(rij.Oplossing)});
+        } else if (oefening != 1 && rij.Antwoord[0] != rij.Oplossing[0]) {
+            fouten.append({rij.Woord, rij.Antwoord[0], rij.Oplossing[0]});
         }
     }
     return fouten;

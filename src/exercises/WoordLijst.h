@@ -10,8 +10,8 @@ constexpr int AantalWoorden = 956;
 enum class LeesFout { Geen, BestandOntbreekt, TeWeinigRegels };
 
 struct GelezenRegel {
-    LeesFout fout = LeesFout::Geen;
-    QStringList velden;
+    LeesFout Fout = LeesFout::Geen;
+    QStringList Velden;
 };
 
 // Cuts a line at every "|": no quoting, no trimming, empty fields count.

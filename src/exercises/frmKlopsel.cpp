@@ -33,7 +33,7 @@ constexpr int TellerBreedte = 1095;
 // A picture decoded at the size it is shown. A photo of 1600 x 1118 shown on
 // a stretched control of 801 x 559 would otherwise be held at full size, and
 // the control would keep a copy at its own size beside it.
-QPixmap OpSchermMaat(const QString& pad, const QWidget* plaats) {
+QPixmap opSchermMaat(const QString& pad, const QWidget* plaats) {
     QImageReader lezer(pad);
     const QSize maat = plaats->contentsRect().size() * plaats->devicePixelRatioF();
     if (lezer.size().isValid() && !maat.isEmpty()) {
@@ -42,7 +42,7 @@ QPixmap OpSchermMaat(const QString& pad, const QWidget* plaats) {
     return QPixmap::fromImage(lezer.read());
 }
 
-LabelStijl Stijl(double punten, QColor kleur, bool autoSize = true,
+LabelStijl stijl(double punten, QColor kleur, bool autoSize = true,
                  Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop) {
     return {Twips::letter("Arial", punten, true), kleur, autoSize, uitlijning, false, std::nullopt};
 }
@@ -57,29 +57,29 @@ QString FotoBestand(int fotoNr) {
 frmKlopsel::frmKlopsel(int soort)
     : Scherm(soort == 1 ? "frmKlopsel1" : "frmKlopsel2",
              soort == 1 ? "  KLOPSEL  1" : "  KLOPSEL  2", Vorm::Maximaal),
-      OefeningSoort(soort) {
+      oefeningSoort_(soort) {
     ZetAchtergrond(Grijs, Bron("achtergrond.png"));
     setWindowIcon(Bron("klopsel.png"));
     MaakWerkgebiedLijnen(this);
-    img01 = new Plaatje(this, "img01", Twips::rect(0, 0, 12015, 8385), true);
-    img01->setFrameShape(QFrame::Box);
-    img01->hide();
+    img01_ = new Plaatje(this, "img01", Twips::rect(0, 0, 12015, 8385), true);
+    img01_->setFrameShape(QFrame::Box);
+    img01_->hide();
     maakVragen();
     maakRijen();
     maakOnderkant();
-    werkbalk = new Werkbalk(this, Werkbalk::Soort::Oefening);
-    werkbalk->BovenOp();
-    if (img02) {
-        img02->raise();
+    werkbalk_ = new Werkbalk(this, Werkbalk::Soort::Oefening);
+    werkbalk_->BovenOp();
+    if (img02_) {
+        img02_->raise();
     }
     tmrTitel = new QTimer(this);
     tmrTitel->setObjectName("tmrTitel");
     tmrTitel->setInterval(600);
     connect(tmrTitel, &QTimer::timeout, this, &frmKlopsel::tmrTitel_Timer);
-    connect(werkbalk, &Werkbalk::AantalGekozen, this, [this](int n) { AantalOefeningen = n; });
-    connect(werkbalk, &Werkbalk::InstellenGesloten, this, &frmKlopsel::Laad);
-    connect(werkbalk, &Werkbalk::HelpGevraagd, this, [] { OpenHelp(); });
-    connect(werkbalk, &Werkbalk::SluitenGevraagd, this, &frmKlopsel::imgSluiten_Click);
+    connect(werkbalk_, &Werkbalk::AantalGekozen, this, [this](int n) { aantalOefeningen_ = n; });
+    connect(werkbalk_, &Werkbalk::InstellenGesloten, this, &frmKlopsel::Laad);
+    connect(werkbalk_, &Werkbalk::HelpGevraagd, this, [] { OpenHelp(); });
+    connect(werkbalk_, &Werkbalk::SluitenGevraagd, this, &frmKlopsel::imgSluiten_Click);
     if (soort == 1) {
         // Exercise 1 only: a click on the bare screen closes the help.
         connect(this, &Scherm::Click, this, [] { SluitAlleHelpSchermen(); });
@@ -87,101 +87,101 @@ frmKlopsel::frmKlopsel(int soort)
 }
 
 void frmKlopsel::maakVragen() {
-    const bool een = OefeningSoort == 1;
-    lblVraag1 = new Label(this, "lblVraag1",
-                          een ? "Verdeel de woorden in klankgroepen."
-                              : "Uit hoeveel klankgroepen bestaan de woorden ?",
-                          Twips::rect(240, 120, 0, 0), Stijl(18, Navy));
-    lblVraag2 = new Label(this, "lblVraag2",
-                          een ? "Tik de klankgroepen in de gele vakjes."
-                              : "Tik het aantal klankgroepen in de gele vakjes.",
-                          Twips::rect(240, 600, 0, 0), Stijl(18, Navy));
+    const bool een = oefeningSoort_ == 1;
+    lblVraag1_ = new Label(this, "lblVraag1",
+                           een ? "Verdeel de woorden in klankgroepen."
+                               : "Uit hoeveel klankgroepen bestaan de woorden ?",
+                           Twips::rect(240, 120, 0, 0), stijl(18, Navy));
+    lblVraag2_ = new Label(this, "lblVraag2",
+                           een ? "Tik de klankgroepen in de gele vakjes."
+                               : "Tik het aantal klankgroepen in de gele vakjes.",
+                           Twips::rect(240, 600, 0, 0), stijl(18, Navy));
     if (!een) {
-        img02 = new Plaatje(this, "img02", Twips::rect(4080, 1080, 7935, 6225), true);
-        img02->hide();
+        img02_ = new Plaatje(this, "img02", Twips::rect(4080, 1080, 7935, 6225), true);
+        img02_->hide();
     }
 }
 
 void frmKlopsel::maakRijen() {
     const QFont letter = Twips::letter("Arial", 18, true);
-    const bool een = OefeningSoort == 1;
+    const bool een = oefeningSoort_ == 1;
     for (int k = 0; k < 10; ++k) {
         const int boven = RijBoven + RijAfstand * k;
-        lblWoord[k] = new Label(this, ArrayNaam("lblWoord", k), QString(),
-                                Twips::rect(WoordLinks, boven, 0, 0), {WoordLetter(), DonkerRood});
+        lblWoord_[k] = new Label(this, ArrayNaam("lblWoord", k), QString(),
+                                 Twips::rect(WoordLinks, boven, 0, 0), {WoordLetter(), DonkerRood});
         for (int v = 0; v < AantalVakken(); ++v) {
             const QString nr = QString::number(v + 1);
-            txtAntwoord[k][v] =
+            txtAntwoord_[k][v] =
                 MaakTekstvak(this, ArrayNaam("txtAntwoord" + nr, k),
                              Twips::rect(AntwoordLinks[v], boven, een ? 1695 : 735, 555), letter,
                              DonkerBlauw, LichtGeel, Qt::AlignCenter);
-            txtOplossing[k][v] =
+            txtOplossing_[k][v] =
                 MaakTekstvak(this, ArrayNaam("txtOplossing" + nr, k),
                              Twips::rect(OplossingLinks[v], 8880 + 360 * k, een ? 1095 : 375, 285),
                              letter, DonkerBlauw, LichtGeel, Qt::AlignCenter);
-            txtOplossing[k][v]->hide();
+            txtOplossing_[k][v]->hide();
         }
     }
 }
 
 void frmKlopsel::maakOnderkant() {
     const QFont knopLetter = Twips::letter("Arial", 21.75);
-    cmdJuist = MaakKnop(this, "cmdJuist", "Juist ?", Twips::rect(5160, 7440, 1695, 855), knopLetter,
-                        QColor(0xFF, 0xFF, 0x00));
-    cmdVolgende = MaakKnop(this, "cmdVolgende", "Volgende", Twips::rect(4920, 7440, 2175, 855),
-                           knopLetter, QColor(0x00, 0xFF, 0x00));
-    cmdVolgende->hide();
-    cmdVolgende->setEnabled(false);
-    connect(cmdJuist, &QPushButton::clicked, this, &frmKlopsel::cmdJuist_Click);
-    connect(cmdVolgende, &QPushButton::clicked, this, &frmKlopsel::cmdVolgende_Click);
+    cmdJuist_ = MaakKnop(this, "cmdJuist", "Juist ?", Twips::rect(5160, 7440, 1695, 855),
+                         knopLetter, QColor(0xFF, 0xFF, 0x00));
+    cmdVolgende_ = MaakKnop(this, "cmdVolgende", "Volgende", Twips::rect(4920, 7440, 2175, 855),
+                            knopLetter, QColor(0x00, 0xFF, 0x00));
+    cmdVolgende_->hide();
+    cmdVolgende_->setEnabled(false);
+    connect(cmdJuist_, &QPushButton::clicked, this, &frmKlopsel::cmdJuist_Click);
+    connect(cmdVolgende_, &QPushButton::clicked, this, &frmKlopsel::cmdVolgende_Click);
 
-    imgControle = new Plaatje(this, "imgControle", Twips::rect(7320, 7560, 615, 615), true);
-    imgControle->hide();
-    imgGoed = new Plaatje(this, "imgGoed", Twips::rect(3000, 8880, 480, 480), true);
-    imgGoed->ZetPicture(Bron("goed.png"));
-    imgGoed->hide();
-    imgFout = new Plaatje(this, "imgFout", Twips::rect(2400, 8880, 480, 480), true);
-    imgFout->ZetPicture(Bron("fout.png"));
-    imgFout->hide();
+    imgControle_ = new Plaatje(this, "imgControle", Twips::rect(7320, 7560, 615, 615), true);
+    imgControle_->hide();
+    imgGoed_ = new Plaatje(this, "imgGoed", Twips::rect(3000, 8880, 480, 480), true);
+    imgGoed_->ZetPicture(Bron("goed.png"));
+    imgGoed_->hide();
+    imgFout_ = new Plaatje(this, "imgFout", Twips::rect(2400, 8880, 480, 480), true);
+    imgFout_->ZetPicture(Bron("fout.png"));
+    imgFout_->hide();
 
     const auto rechts = Qt::AlignRight | Qt::AlignTop;
-    lbl1 = new Label(this, "lbl1", "je punten :", Twips::rect(8160, 7440, 1695, 375),
-                     Stijl(15.75, DonkerBlauw, false, rechts));
-    lblScore = new Label(this, "lblScore", "0", Twips::rect(10080, 7200, TellerBreedte, 615),
-                         Stijl(27.75, DonkerRood, false));
-    lbl2 = new Label(this, "lbl2", "oefening :", Twips::rect(8280, 7920, 0, 0),
-                     Stijl(15.75, DonkerBlauw, true, rechts));
-    lblMaxScore = new Label(this, "lblMaxScore", "0", Twips::rect(10080, 7680, TellerBreedte, 615),
-                            Stijl(27.75, DonkerRood, false));
+    lbl1_ = new Label(this, "lbl1", "je punten :", Twips::rect(8160, 7440, 1695, 375),
+                      stijl(15.75, DonkerBlauw, false, rechts));
+    lblScore_ = new Label(this, "lblScore", "0", Twips::rect(10080, 7200, TellerBreedte, 615),
+                          stijl(27.75, DonkerRood, false));
+    lbl2_ = new Label(this, "lbl2", "oefening :", Twips::rect(8280, 7920, 0, 0),
+                      stijl(15.75, DonkerBlauw, true, rechts));
+    lblMaxScore_ = new Label(this, "lblMaxScore", "0", Twips::rect(10080, 7680, TellerBreedte, 615),
+                             stijl(27.75, DonkerRood, false));
 }
 
 void frmKlopsel::Laad() {
     TitelTekst = QString(30, QLatin1Char(' ')) + windowTitle();
-    if (img02) {
-        img02->ZetPicture(QPixmap(DataPad("Beeld", "trommelaar.gif")));
-        img02->show();
+    if (img02_) {
+        img02_->ZetPicture(QPixmap(DataPad("Beeld", "trommelaar.gif")));
+        img02_->show();
     }
-    img01->hide();
-    img01->ZetPicture(QPixmap());
-    imgControle->hide();
+    img01_->hide();
+    img01_->ZetPicture(QPixmap());
+    imgControle_->hide();
     // A restart after the end of a series brings the whole page back.
-    ToonPagina(true);
-    AantalOefeningen = werkbalk->GekozenAantal();
-    OefeningNr = 0;
-    lblMaxScore->ZetCaption("0");
-    Punten = 0;
-    lblScore->ZetCaption("0");
-    GoedGeluid = LaadGeluid("goed.wav");
-    FoutGeluid = LaadGeluid("fout.wav");
-    cmdVolgende->setEnabled(false);
-    cmdVolgende->hide();
+    toonPagina(true);
+    aantalOefeningen_ = werkbalk_->GekozenAantal();
+    oefeningNr_ = 0;
+    lblMaxScore_->ZetCaption("0");
+    punten_ = 0;
+    lblScore_->ZetCaption("0");
+    goedGeluid_ = LaadGeluid("goed.wav");
+    foutGeluid_ = LaadGeluid("fout.wav");
+    cmdVolgende_->setEnabled(false);
+    cmdVolgende_->hide();
     tmrTitel->start();
     NieuweOefening();
 }
 
 bool frmKlopsel::NieuweOefening() {
-    PaginaPunten = 0;
-    for (auto& rij : txtAntwoord) {
+    paginaPunten_ = 0;
+    for (auto& rij : txtAntwoord_) {
         for (int v = 0; v < AantalVakken(); ++v) {
             rij[v]->clear();
         }
@@ -192,48 +192,48 @@ bool frmKlopsel::NieuweOefening() {
             return false;
         }
     }
-    cmdJuist->setEnabled(true);
-    cmdJuist->show();
+    cmdJuist_->setEnabled(true);
+    cmdJuist_->show();
     return true;
 }
 
 void frmKlopsel::KiesWoord() {
-    Regelnummer = TrekRegelnummer();
-    Woordpad = WoordPad();
+    regelnummer_ = TrekRegelnummer();
+    woordpad_ = WoordPad();
 }
 
 bool frmKlopsel::LaadRij(int k) {
-    const GelezenRegel gelezen = LeesWoordRegel(Woordpad, Regelnummer);
-    const int nodig = OefeningSoort == 1 ? 6 : 2;
-    if (gelezen.fout == LeesFout::BestandOntbreekt) {
-        WoordenlijstFout(QStringLiteral("De woordenlijst \"%1\" is niet gevonden.").arg(Woordpad));
+    const GelezenRegel gelezen = LeesWoordRegel(woordpad_, regelnummer_);
+    const int nodig = oefeningSoort_ == 1 ? 6 : 2;
+    if (gelezen.Fout == LeesFout::BestandOntbreekt) {
+        woordenlijstFout(QStringLiteral("De woordenlijst \"%1\" is niet gevonden.").arg(woordpad_));
         return false;
     }
-    if (gelezen.fout == LeesFout::TeWeinigRegels) {
-        WoordenlijstFout(QStringLiteral("De woordenlijst \"%1\" heeft geen regel %2.")
-                             .arg(Woordpad)
-                             .arg(Regelnummer));
+    if (gelezen.Fout == LeesFout::TeWeinigRegels) {
+        woordenlijstFout(QStringLiteral("De woordenlijst \"%1\" heeft geen regel %2.")
+                             .arg(woordpad_)
+                             .arg(regelnummer_));
         return false;
     }
-    if (gelezen.velden.size() < nodig) {
-        WoordenlijstFout(QStringLiteral("Regel %2 van de woordenlijst \"%1\" is onvolledig.")
-                             .arg(Woordpad)
-                             .arg(Regelnummer));
+    if (gelezen.Velden.size() < nodig) {
+        woordenlijstFout(QStringLiteral("Regel %2 van de woordenlijst \"%1\" is onvolledig.")
+                             .arg(woordpad_)
+                             .arg(regelnummer_));
         return false;
     }
-    const QStringList& v = gelezen.velden;
-    lblWoord[k]->ZetCaption(v[0]);
-    if (OefeningSoort == 1) {
+    const QStringList& v = gelezen.Velden;
+    lblWoord_[k]->ZetCaption(v[0]);
+    if (oefeningSoort_ == 1) {
         for (int i = 0; i < 4; ++i) {
-            txtOplossing[k][i]->setText(v[2 + i]);
+            txtOplossing_[k][i]->setText(v[2 + i]);
         }
     } else {
-        txtOplossing[k][0]->setText(v[1]);
+        txtOplossing_[k][0]->setText(v[1]);
     }
     return true;
 }
 
-void frmKlopsel::WoordenlijstFout(const QString& reden) {
+void frmKlopsel::woordenlijstFout(const QString& reden) {
     tmrTitel->stop();
     MsgBox(reden + QStringLiteral("\r\nDe oefening stopt."), Pictogram::Kritiek);
     ToonMenu();
@@ -242,45 +242,45 @@ void frmKlopsel::WoordenlijstFout(const QString& reden) {
 }
 
 void frmKlopsel::cmdJuist_Click() {
-    cmdJuist->setEnabled(false);
-    cmdJuist->hide();
-    ++OefeningNr;
-    lblMaxScore->ZetCaption(QString::number(OefeningNr));
+    cmdJuist_->setEnabled(false);
+    cmdJuist_->hide();
+    ++oefeningNr_;
+    lblMaxScore_->ZetCaption(QString::number(oefeningNr_));
 
     ControlePagina pagina;
     for (int k = 0; k < 10; ++k) {
-        pagina[k].woord = lblWoord[k]->text();
+        pagina[k].Woord = lblWoord_[k]->text();
         for (int v = 0; v < AantalVakken(); ++v) {
-            pagina[k].antwoord[v] = txtAntwoord[k][v]->text();
-            pagina[k].oplossing[v] = txtOplossing[k][v]->text();
+            pagina[k].Antwoord[v] = txtAntwoord_[k][v]->text();
+            pagina[k].Oplossing[v] = txtOplossing_[k][v]->text();
         }
     }
     const Uitslag uitslag =
-        OefeningSoort == 1 ? ControleerSplitsing(pagina) : ControleerAantal(pagina);
-    OplossingTekst = uitslag.OplossingTekst;
-    PaginaPunten += uitslag.PaginaPunten;
-    Punten += PaginaPunten;
-    lblScore->ZetCaption(QString::number(Punten));
+        oefeningSoort_ == 1 ? ControleerSplitsing(pagina) : ControleerAantal(pagina);
+    oplossingTekst_ = uitslag.OplossingTekst;
+    paginaPunten_ += uitslag.PaginaPunten;
+    punten_ += paginaPunten_;
+    lblScore_->ZetCaption(QString::number(punten_));
 
     // The sound plays to its end before the picture and the message come.
-    SpeelEffect(werkbalk->GeluidWaarde(), uitslag.AllesJuist ? GoedGeluid : FoutGeluid);
-    imgControle->show();
-    imgControle->ZetPicture(uitslag.AllesJuist ? imgGoed->Picture() : imgFout->Picture());
+    SpeelEffect(werkbalk_->GeluidWaarde(), uitslag.AllesJuist ? goedGeluid_ : foutGeluid_);
+    imgControle_->show();
+    imgControle_->ZetPicture(uitslag.AllesJuist ? imgGoed_->Picture() : imgFout_->Picture());
     const Verdict verdict = VerdictVoor(uitslag);
-    MsgBox(verdict.tekst, verdict.pictogram, verdict.titel);
+    MsgBox(verdict.Tekst, verdict.Pictogram, verdict.Titel);
 
     // The running total is ranked after every page, into the file as it is
     // now: another screen or another copy of the program may have written it.
     const Resultaat resultaat =
-        MaakResultaat(SpelerNaam, OefeningSoort, OefeningNr, uitslag.PaginaPunten,
-                      OefeningSoort == 1 ? 20 : 10, PaginaFouten(pagina, OefeningSoort));
-    BewaarScore(Scores, SpelerNaam, lblScore->text().toDouble(), OefeningSoort, &resultaat);
+        MaakResultaat(SpelerNaam, oefeningSoort_, oefeningNr_, uitslag.PaginaPunten,
+                      oefeningSoort_ == 1 ? 20 : 10, PaginaFouten(pagina, oefeningSoort_));
+    BewaarScore(scores_, SpelerNaam, lblScore_->text().toDouble(), oefeningSoort_, &resultaat);
     VolgendeOfEinde();
 }
 
 void frmKlopsel::imgSluiten_Click() {
-    const QString titel = OefeningSoort == 1 ? QStringLiteral("EINDE VAN 'KLOPSEL  1'.")
-                                             : QStringLiteral("EINDE VAN 'KLOPSEL  2'.");
+    const QString titel = oefeningSoort_ == 1 ? QStringLiteral("EINDE VAN 'KLOPSEL  1'.")
+                                              : QStringLiteral("EINDE VAN 'KLOPSEL  2'.");
     const Antwoord a = MsgBox(QStringLiteral("Wil je de 10 hoogste scores zien ?"),
                               Pictogram::Informatie, titel, Knoppen::JaNee);
     if (a == Antwoord::Ja) {
@@ -294,42 +294,42 @@ void frmKlopsel::imgSluiten_Click() {
 }
 
 void frmKlopsel::cmdVolgende_Click() {
-    cmdVolgende->setEnabled(false);
-    cmdVolgende->hide();
+    cmdVolgende_->setEnabled(false);
+    cmdVolgende_->hide();
     if (!NieuweOefening()) {
         return;
     }
-    if (OefeningSoort == 2) {
-        txtAntwoord[0][0]->setFocus();
-        imgControle->hide();
+    if (oefeningSoort_ == 2) {
+        txtAntwoord_[0][0]->setFocus();
+        imgControle_->hide();
     }
 }
 
 void frmKlopsel::VolgendeOfEinde() {
-    if (OefeningNr < AantalOefeningen) {
-        cmdVolgende->setEnabled(true);
-        cmdVolgende->show();
+    if (oefeningNr_ < aantalOefeningen_) {
+        cmdVolgende_->setEnabled(true);
+        cmdVolgende_->show();
         return;
     }
     MsgBox(QStringLiteral("Deze oefeningenreeks is ten einde.\r\nJe hebt %1 oefeningen gemaakt.")
-               .arg(AantalOefeningen),
+               .arg(aantalOefeningen_),
            Pictogram::Informatie, QStringLiteral("EINDE !"));
-    FotoNr = Willekeur::Trek(8);
-    img01->ZetPicture(OpSchermMaat(DataPad("Beeld", FotoBestand(FotoNr)), img01));
-    imgControle->hide();
-    ToonPagina(false);
-    img01->show();
+    fotoNr_ = Willekeur::Trek(8);
+    img01_->ZetPicture(opSchermMaat(DataPad("Beeld", FotoBestand(fotoNr_)), img01_));
+    imgControle_->hide();
+    toonPagina(false);
+    img01_->show();
 }
 
-void frmKlopsel::ToonPagina(bool zichtbaar) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblVraag1, lblVraag2, lbl1, lbl2, lblScore, lblMaxScore}) {
+void frmKlopsel::toonPagina(bool zichtbaar) {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblVraag1_, lblVraag2_, lbl1_, lbl2_,
+                                                      lblScore_, lblMaxScore_}) {
         w->setVisible(zichtbaar);
     }
     for (int k = 0; k < 10; ++k) {
-        lblWoord[k]->setVisible(zichtbaar);
+        lblWoord_[k]->setVisible(zichtbaar);
         for (int v = 0; v < AantalVakken(); ++v) {
-            txtAntwoord[k][v]->setVisible(zichtbaar);
+            txtAntwoord_[k][v]->setVisible(zichtbaar);
         }
     }
 }

@@ -30,42 +30,19 @@ public:
     void imgSluiten_Click();
     void tmrTitel_Timer();
 
-    // The state a screen keeps from its Load until it is closed.
+    // The state a screen keeps from its Load until it is closed, as far as
+    // others read it.
     QString TitelTekst;
-    int OefeningSoort;
-    int AantalOefeningen = 10;
-    int OefeningNr = 0;
-    int Punten = 0;
-    int PaginaPunten = 0;
-    QByteArray GoedGeluid;
-    QByteArray FoutGeluid;
-    int Regelnummer = 0;
-    QString Woordpad;
-    int FotoNr = 0;
-    QString OplossingTekst;
-    ScoreTabel Scores;
+    int AantalOefeningen() const { return aantalOefeningen_; }
+    int OefeningNr() const { return oefeningNr_; }
+    int Punten() const { return punten_; }
+    int FotoNr() const { return fotoNr_; }
+    const QByteArray& GoedGeluid() const { return goedGeluid_; }
 
     // Boxes per row: four in exercise 1, one in exercise 2.
-    int AantalVakken() const { return OefeningSoort == 1 ? 4 : 1; }
+    int AantalVakken() const { return oefeningSoort_ == 1 ? 4 : 1; }
 
-    Label* lblVraag1;
-    Label* lblVraag2;
-    std::array<Label*, 10> lblWoord{};
-    std::array<std::array<QLineEdit*, 4>, 10> txtAntwoord{};
-    std::array<std::array<QLineEdit*, 4>, 10> txtOplossing{};
-    QPushButton* cmdJuist;
-    QPushButton* cmdVolgende;
-    Plaatje* imgControle;
-    Plaatje* imgGoed;
-    Plaatje* imgFout;
-    Label* lbl1;
-    Label* lblScore;
-    Label* lbl2;
-    Label* lblMaxScore;
-    Plaatje* img01;
-    Plaatje* img02 = nullptr;
     QTimer* tmrTitel;
-    Werkbalk* werkbalk;
 
 protected:
     void SluitVerzoek() override;
@@ -76,8 +53,39 @@ private:
     void maakOnderkant();
     void KiesWoord();
     bool LaadRij(int k);
-    void WoordenlijstFout(const QString& reden);
-    void ToonPagina(bool zichtbaar);
+    void woordenlijstFout(const QString& reden);
+    void toonPagina(bool zichtbaar);
+
+    int oefeningSoort_;
+    int aantalOefeningen_ = 10;
+    int oefeningNr_ = 0;
+    int punten_ = 0;
+    int paginaPunten_ = 0;
+    QByteArray goedGeluid_;
+    QByteArray foutGeluid_;
+    int regelnummer_ = 0;
+    QString woordpad_;
+    int fotoNr_ = 0;
+    QString oplossingTekst_;
+    ScoreTabel scores_;
+
+    Label* lblVraag1_;
+    Label* lblVraag2_;
+    std::array<Label*, 10> lblWoord_{};
+    std::array<std::array<QLineEdit*, 4>, 10> txtAntwoord_{};
+    std::array<std::array<QLineEdit*, 4>, 10> txtOplossing_{};
+    QPushButton* cmdJuist_;
+    QPushButton* cmdVolgende_;
+    Plaatje* imgControle_;
+    Plaatje* imgGoed_;
+    Plaatje* imgFout_;
+    Label* lbl1_;
+    Label* lblScore_;
+    Label* lbl2_;
+    Label* lblMaxScore_;
+    Plaatje* img01_;
+    Plaatje* img02_ = nullptr;
+    Werkbalk* werkbalk_;
 };
 
 class frmKlopsel1 : public frmKlopsel {

@@ -49,7 +49,7 @@ QByteArray CsvRegel(const QStringList& velden) {
 
 std::optional<CsvRecord> LeesCsvRecord(QByteArrayView tekst, qsizetype positie) {
     CsvRecord record;
-    record.velden.reserve(8);
+    record.Velden.reserve(8);
     qsizetype i = positie;
     const qsizetype n = tekst.size();
     for (;;) {
@@ -83,12 +83,12 @@ std::optional<CsvRecord> LeesCsvRecord(QByteArrayView tekst, qsizetype positie) 
             }
             veld = tekst.sliced(begin, i - begin).toByteArray();
         }
-        record.velden.append(std::move(veld));
+        record.Velden.append(std::move(veld));
         if (i < n && tekst[i] == ',') {
             ++i;
             continue;
         }
-        record.volgende = naRegelEinde(tekst, i);
+        record.Volgende = naRegelEinde(tekst, i);
         return record;
     }
 }

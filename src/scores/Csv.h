@@ -22,8 +22,8 @@ QByteArray CsvRegel(const QStringList& velden);
 // or at the end of the text. Nothing when the record is not valid: a quote
 // inside an unquoted field, text after a closing quote, a quote never closed.
 struct CsvRecord {
-    QList<QByteArray> velden;
-    qsizetype volgende = 0;
+    QList<QByteArray> Velden;
+    qsizetype Volgende = 0;
 };
 std::optional<CsvRecord> LeesCsvRecord(QByteArrayView tekst, qsizetype positie);
 

@@ -122,7 +122,7 @@ std::optional<QDateTime> leesTijdstip(QByteArrayView t) {
 // large log small in memory and quick to read.
 class Tekstvoorraad {
 public:
-    QString Deel(const QString& tekst) {
+    QString deel(const QString& tekst) {
         const auto gevonden = teksten_.constFind(tekst);
         if (gevonden != teksten_.cend()) {
             return *gevonden;
@@ -169,10 +169,10 @@ std::optional<Resultaat> leesResultaat(const QList<QByteArray>& velden, Tekstvoo
         return std::nullopt;
     }
     for (FoutWoord& f : *fouten) {
-        f.Woord = voorraad.Deel(f.Woord);
-        f.Oplossing = voorraad.Deel(f.Oplossing);
+        f.Woord = voorraad.deel(f.Woord);
+        f.Oplossing = voorraad.deel(f.Oplossing);
     }
-    return Resultaat{*tijdstip,         voorraad.Deel(QString::fromUtf8(velden[1])),
+    return Resultaat{*tijdstip,         voorraad.deel(QString::fromUtf8(velden[1])),
                      *oefening,         *pagina,
                      *punten,           *maximum,
                      std::move(*fouten)};
@@ -291,14 +291,14 @@ ResultatenLezing LeesResultatenTekst(QByteArrayView inhoud) {
     qsizetype positie = 0;
     while (positie < inhoud.size()) {
         const auto record = LeesCsvRecord(inhoud, positie);
-        if (record && (isLeeg(record->velden) || isKop(record->velden))) {
-            positie = record->volgende;
+        if (record && (isLeeg(record->Velden) || isKop(record->Velden))) {
+            positie = record->Volgende;
             continue;
         }
-        auto resultaat = record ? leesResultaat(record->velden, voorraad) : std::nullopt;
+        auto resultaat = record ? leesResultaat(record->Velden, voorraad) : std::nullopt;
         if (resultaat) {
             lezing.Resultaten.append(std::move(*resultaat));
-            positie = record->volgende;
+            positie = record->Volgende;
         } else {
             // Only this line is lost: an unclosed quote must not swallow the
             // records after it.

@@ -13,14 +13,14 @@ namespace {
 // huge or foreign file costs no more than this.
 constexpr qint64 MaxBestandGrootte = 1 << 20;
 
-QString VeiligeNaam(QString naam) {
+QString veiligeNaam(QString naam) {
     naam.replace(QLatin1Char('"'), QLatin1Char('\''));
     naam.replace(QLatin1Char('\r'), QLatin1Char(' '));
     naam.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return naam;
 }
 
-std::optional<double> LeesGetal(const QString& veld) {
+std::optional<double> leesGetal(const QString& veld) {
     bool ok = false;
     const double getal = QLocale::c().toDouble(veld.trimmed(), &ok);
     if (!ok || !std::isfinite(getal)) {
@@ -30,7 +30,7 @@ std::optional<double> LeesGetal(const QString& veld) {
 }
 
 // Splits a line into its name and the text after the comma that ends it.
-std::optional<std::pair<QString, QString>> SplitsNaam(const QString& regel) {
+std::optional<std::pair<QString, QString>> splitsNaam(const QString& regel) {
     if (!regel.startsWith(QLatin1Char('"'))) {
         const qsizetype komma = regel.indexOf(QLatin1Char(','));
         if (komma < 0) {
@@ -48,11 +48,29 @@ std::optional<std::pair<QString, QString>> SplitsNaam(const QString& regel) {
     }
     return std::pair{regel.mid(1, sluit - 1), rest.mid(1)};
 }
+
+// One line of the file read as a record, or nothing when it cannot be read.
+std::optional<ScoreRij> leesRecord(const QString& regel) {
+    const auto naam = splitsNaam(regel.trimmed());
+    if (!naam) {
+        return std::nullopt;
+    }
+    const QStringList getallen = naam->second.split(QLatin1Char(','));
+    if (getallen.size() != 2) {
+        return std::nullopt;
+    }
+    const auto score = leesGetal(getallen[0]);
+    const auto soort = leesGetal(getallen[1]);
+    if (!score || !soort) {
+        return std::nullopt;
+    }
+    return ScoreRij{naam->first, *score, *soort};
+}
 } // namespace
 
 QString ScoreRecord(const ScoreRij& r) {
     return QStringLiteral("\"%1\",%2,%3")
-        .arg(VeiligeNaam(r.Naam), ScoreGetal(r.Score), ScoreGetal(r.Soort));
+        .arg(veiligeNaam(r.Naam), ScoreGetal(r.Score), ScoreGetal(r.Soort));
 }
 
 QByteArray ScoreTekst(const ScoreTabel& tabel) {
@@ -63,23 +81,6 @@ QByteArray ScoreTekst(const ScoreTabel& tabel) {
     return tekst;
 }
 
-std::optional<ScoreRij> LeesRecord(const QString& regel) {
-    const auto naam = SplitsNaam(regel.trimmed());
-    if (!naam) {
-        return std::nullopt;
-    }
-    const QStringList getallen = naam->second.split(QLatin1Char(','));
-    if (getallen.size() != 2) {
-        return std::nullopt;
-    }
-    const auto score = LeesGetal(getallen[0]);
-    const auto soort = LeesGetal(getallen[1]);
-    if (!score || !soort) {
-        return std::nullopt;
-    }
-    return ScoreRij{naam->first, *score, *soort};
-}
-
 int LeesScoreTekst(const QByteArray& inhoud, ScoreTabel& tabel) {
     int n = 0;
     for (const QString& regel : DecodeerRegels(inhoud)) {
@@ -88,7 +89,7 @@ int LeesScoreTekst(const QByteArray& inhoud, ScoreTabel& tabel) {
         }
         // A record that cannot be read is left out, as if its line were not
         // there: the rows below move up and the table stays in order.
-        if (const auto record = LeesRecord(regel)) {
+        if (const auto record = leesRecord(regel)) {
             tabel[n++] = *record;
         }
     }

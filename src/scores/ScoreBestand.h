@@ -16,8 +16,6 @@ QString ScoreRecord(const ScoreRij& r);
 // The whole file: the ten records of the table, in UTF-8.
 QByteArray ScoreTekst(const ScoreTabel& tabel);
 
-// One line of the file read as a record, or nothing when it cannot be read.
-std::optional<ScoreRij> LeesRecord(const QString& regel);
 // Reads up to ten records from file content into rows 1..n and returns n. A
 // line that is not a readable record is left out, and so are blank lines; rows
 // after n keep what they held.

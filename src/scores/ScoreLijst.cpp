@@ -13,17 +13,17 @@ constexpr int BlancoNaScore = 4;
 // The fields of a row, kept beside its display line.
 constexpr int VeldenRol = Qt::UserRole;
 
-qreal TekenBreedte(const QFont& letter) {
+qreal tekenBreedte(const QFont& letter) {
     return QFontMetricsF(letter).horizontalAdvance(QLatin1Char('0'));
 }
 
 // The blank the item view leaves before an item's text.
-int TekstMarge(const QWidget* lijst) {
+int tekstMarge(const QWidget* lijst) {
     const QStyle* stijl = lijst ? lijst->style() : QApplication::style();
     return stijl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1;
 }
 
-void Veld(QPainter& schilder, const QRectF& rij, qreal links, qreal breedte, const QString& tekst) {
+void veld(QPainter& schilder, const QRectF& rij, qreal links, qreal breedte, const QString& tekst) {
     schilder.drawText(QRectF(links, rij.top(), breedte, rij.height()),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tekst);
 }
@@ -44,9 +44,9 @@ void ScoreLijstTekenaar::paint(QPainter* schilder, const QStyleOptionViewItem& o
     (lijst ? lijst->style() : QApplication::style())
         ->drawControl(QStyle::CE_ItemViewItem, &o, schilder, lijst);
 
-    const qreal k = TekenBreedte(o.font);
+    const qreal k = tekenBreedte(o.font);
     const QRectF rij = o.rect;
-    const qreal x0 = rij.left() + TekstMarge(lijst);
+    const qreal x0 = rij.left() + tekstMarge(lijst);
     // A little room for rounding, so a name of exactly 25 characters is not cut.
     const qreal naamRuimte = NaamBreedte * k + 0.5;
     const QString naam = QFontMetricsF(o.font).elidedText(velden[1], Qt::ElideRight, naamRuimte);
@@ -57,12 +57,12 @@ void ScoreLijstTekenaar::paint(QPainter* schilder, const QStyleOptionViewItem& o
     const auto groep = (o.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     schilder->setPen(o.palette.color(groep, QPalette::Text));
     schilder->setClipRect(rij);
-    Veld(*schilder, rij, x0, RangBreedte * k, velden[0]);
-    Veld(*schilder, rij, x0 + RangBreedte * k, naamRuimte, naam);
-    Veld(*schilder, rij, x0 + ScoreKolom * k, score.size() * k + 1, score);
+    veld(*schilder, rij, x0, RangBreedte * k, velden[0]);
+    veld(*schilder, rij, x0 + RangBreedte * k, naamRuimte, naam);
+    veld(*schilder, rij, x0 + ScoreKolom * k, score.size() * k + 1, score);
     const qreal soortX =
         x0 + std::max<qsizetype>(SoortKolom, ScoreKolom + score.size() + BlancoNaScore) * k;
-    Veld(*schilder, rij, soortX, rij.right() - soortX, velden[3]);
+    veld(*schilder, rij, soortX, rij.right() - soortX, velden[3]);
     schilder->restore();
 }
 
@@ -77,7 +77,7 @@ QSize ScoreLijstTekenaar::sizeHint(const QStyleOptionViewItem& optie,
 
 qreal KolomX(const QListWidget& lijst, int kolom) {
     const QRect binnen = lijst.contentsRect();
-    return binnen.left() + TekstMarge(&lijst) + kolom * TekenBreedte(lijst.font());
+    return binnen.left() + tekstMarge(&lijst) + kolom * tekenBreedte(lijst.font());
 }
 
 void VulScoreLijst(QListWidget& lijst, const ScoreTabel& tabel) {

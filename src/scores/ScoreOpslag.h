@@ -11,10 +11,10 @@
 // overwrite each other's rows.
 
 struct ScorePlek {
-    QString pad;
+    QString Pad;
     // A file named by a school's setting: its folder must already be there.
     // Otherwise the folder is the program's own and is made on the first write.
-    bool gedeeld = false;
+    bool Gedeeld = false;
 };
 
 // The score file in use now: a school's setting, else the program's own file.

@@ -7,8 +7,8 @@ bool BewaarScore(ScoreTabel& tabel, const QString& naam, double s, int soort,
                  const Resultaat* resultaat) {
     // The top-ten screen exists from the first marked page on, hidden, so its
     // list follows every page.
-    QListWidget& lijst = *ScoresScherm().lstScores;
+    frmScores1& scherm = ScoresScherm();
     const bool bewaard = RangschikInBestand(HuidigeScorePlek(), tabel, naam, s, soort, resultaat);
-    VulScoreLijst(lijst, tabel);
+    scherm.ToonTabel(tabel);
     return bewaard;
 }

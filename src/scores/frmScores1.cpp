@@ -11,18 +11,18 @@
 #include <QPointer>
 
 namespace {
-QPointer<frmScores1> g_scherm;
+QPointer<frmScores1> huidigScherm;
 
 const QColor LijstTekst(0, 0, 192);
 const QColor LijstAchtergrond(255, 255, 192);
 const QColor KopKleur(0, 0, 128);
 
-Label* MaakKop(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats) {
+Label* maakKop(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats) {
     const LabelStijl stijl{Twips::letter("Arial", 15.75, false, true), KopKleur, false};
     return new Label(ouder, naam, caption, plaats, stijl);
 }
 
-Label* MaakUitleg(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats) {
+Label* maakUitleg(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats) {
     const LabelStijl stijl{Twips::letter("Arial", 12, true), Qt::black, false};
     return new Label(ouder, naam, caption, plaats, stijl);
 }
@@ -35,61 +35,65 @@ frmScores1::frmScores1()
     setWindowFlags(windowFlags() | Qt::Tool);
     ZetGrootte(6675, 4305);
     ZetAchtergrond(QColor(224, 224, 224));
-    BouwLijst();
-    BouwLabels();
-    cmdSluiten = MaakKnop(this, "cmdSluiten", "Sluiten", Twips::rect(2880, 3600, 1455, 585),
-                          Twips::letter("Arial", 18), QColor(192, 255, 255));
-    cmdSluiten->setDefault(true);
-    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+    bouwLijst();
+    bouwLabels();
+    cmdSluiten_ = MaakKnop(this, "cmdSluiten", "Sluiten", Twips::rect(2880, 3600, 1455, 585),
+                           Twips::letter("Arial", 18), QColor(192, 255, 255));
+    cmdSluiten_->setDefault(true);
+    connect(cmdSluiten_, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
 }
 
-void frmScores1::BouwLijst() {
+void frmScores1::bouwLijst() {
     // The list sits in a disabled box: it shows the rows but takes no input.
     auto* picDisabled = new QWidget(this);
     picDisabled->setObjectName("picDisabled");
     picDisabled->setGeometry(Twips::rect(240, 600, 6135, 2775));
     picDisabled->setEnabled(false);
 
-    lstScores = new QListWidget(picDisabled);
-    lstScores->setObjectName("lstScores");
-    lstScores->setGeometry(Twips::rect(0, 0, 6135, 2760));
-    lstScores->setFont(Twips::letter("Courier New", 12, true));
-    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstScores->setItemDelegate(new ScoreLijstTekenaar(lstScores));
+    lstScores_ = new QListWidget(picDisabled);
+    lstScores_->setObjectName("lstScores");
+    lstScores_->setGeometry(Twips::rect(0, 0, 6135, 2760));
+    lstScores_->setFont(Twips::letter("Courier New", 12, true));
+    lstScores_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores_->setItemDelegate(new ScoreLijstTekenaar(lstScores_));
     // Qt's line height for this font is a pixel more than the list leaves each
     // of its ten lines; a grid of a tenth of its height keeps all ten in view.
-    const QRect binnen = lstScores->contentsRect();
-    lstScores->setGridSize(QSize(binnen.width(), binnen.height() / 10));
+    const QRect binnen = lstScores_->contentsRect();
+    lstScores_->setGridSize(QSize(binnen.width(), binnen.height() / 10));
     // Setting a role without a group sets it in every group, the disabled one
     // included, so the list keeps its colours instead of turning grey.
-    ZetAchtergrondKleur(lstScores, LijstAchtergrond);
-    ZetTekstKleur(lstScores, LijstTekst);
+    ZetAchtergrondKleur(lstScores_, LijstAchtergrond);
+    ZetTekstKleur(lstScores_, LijstTekst);
 }
 
-void frmScores1::BouwLabels() {
-    MaakKop(this, "Label3", "Gebruikers :", Twips::rect(600, 120, 1935, 375));
+void frmScores1::bouwLabels() {
+    maakKop(this, "Label3", "Gebruikers :", Twips::rect(600, 120, 1935, 375));
     // "S" and "O" stand over the character columns of the score and the
     // exercise, measured with the list's own font: a substitute for Courier New
     // need not be 10 pixels a character, as the twips of the layout assume.
     const QRect s = Twips::rect(4800, 120, 255, 375);
-    MaakKop(this, "Label5", "S", s.translated(KopX(ScoreKolom) - s.left(), 0));
+    maakKop(this, "Label5", "S", s.translated(kopX(ScoreKolom) - s.left(), 0));
     const QRect o = Twips::rect(5520, 120, 255, 375);
-    MaakKop(this, "Label6", "O", o.translated(KopX(SoortKolom) - o.left(), 0));
-    MaakUitleg(this, "Label2", "S = Score", Twips::rect(360, 3480, 2055, 375));
-    MaakUitleg(this, "Label4", "O = Klopsel ( 1 of 2 )", Twips::rect(360, 3840, 2775, 375));
+    maakKop(this, "Label6", "O", o.translated(kopX(SoortKolom) - o.left(), 0));
+    maakUitleg(this, "Label2", "S = Score", Twips::rect(360, 3480, 2055, 375));
+    maakUitleg(this, "Label4", "O = Klopsel ( 1 of 2 )", Twips::rect(360, 3840, 2775, 375));
 }
 
-int frmScores1::KopX(int kolom) const {
-    lstScores->ensurePolished();
-    const QPoint lijst = lstScores->mapTo(this, QPoint(0, 0));
-    return qRound(lijst.x() + KolomX(*lstScores, kolom));
+int frmScores1::kopX(int kolom) const {
+    lstScores_->ensurePolished();
+    const QPoint lijst = lstScores_->mapTo(this, QPoint(0, 0));
+    return qRound(lijst.x() + KolomX(*lstScores_, kolom));
 }
 
 void frmScores1::Laad() {
-    lstScores->clear();
+    lstScores_->clear();
     LeesScoreBestand(ScorePad(), tabel_);
-    VulScoreLijst(*lstScores, tabel_);
+    VulScoreLijst(*lstScores_, tabel_);
+}
+
+void frmScores1::ToonTabel(const ScoreTabel& tabel) {
+    VulScoreLijst(*lstScores_, tabel);
 }
 
 void frmScores1::cmdSluiten_Click() {
@@ -104,15 +108,15 @@ void frmScores1::SluitVerzoek() {
 void frmScores1::keyPressEvent(QKeyEvent* e) {
     // Enter presses the default button wherever the focus is.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        cmdSluiten->click();
+        cmdSluiten_->click();
         return;
     }
     Scherm::keyPressEvent(e);
 }
 
 frmScores1* BestaandScoresScherm() {
-    if (g_scherm && !g_scherm->IsOntladen()) {
-        return g_scherm;
+    if (huidigScherm && !huidigScherm->IsOntladen()) {
+        return huidigScherm;
     }
     return nullptr;
 }
@@ -121,7 +125,7 @@ frmScores1& ScoresScherm() {
     if (frmScores1* scherm = BestaandScoresScherm()) {
         return *scherm;
     }
-    g_scherm = new frmScores1;
-    g_scherm->Laad();
-    return *g_scherm;
+    huidigScherm = new frmScores1;
+    huidigScherm->Laad();
+    return *huidigScherm;
 }

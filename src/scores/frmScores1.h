@@ -17,22 +17,24 @@ public:
     // Empties the list, reads the score file into the screen's own table and
     // lists its ten rows.
     void Laad() override;
-
-    QListWidget* lstScores;
-    QPushButton* cmdSluiten;
+    // Lists the ten rows of another screen's table: an exercise screen shows
+    // here what it just read from the score file.
+    void ToonTabel(const ScoreTabel& tabel);
 
 protected:
     void SluitVerzoek() override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void BouwLijst();
-    void BouwLabels();
+    void bouwLijst();
+    void bouwLabels();
     // Left edge of a character column of the list, in the screen's coordinates.
-    int KopX(int kolom) const;
+    int kopX(int kolom) const;
     void cmdSluiten_Click();
 
     ScoreTabel tabel_;
+    QListWidget* lstScores_;
+    QPushButton* cmdSluiten_;
 };
 
 // The top-ten screen while it exists (hidden or shown), else nullptr.

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 // A page of ten copies of one row, with row `anders` given other answers.
@@ -10,7 +12,7 @@ ControlePagina Pagina(const ControleRij& rij, int anders = -1,
     ControlePagina p;
     p.fill(rij);
     if (anders >= 0) {
-        p[anders].antwoord = andereAntwoorden;
+        p[anders].Antwoord = andereAntwoorden;
     }
     return p;
 }
@@ -19,7 +21,7 @@ const ControleRij Bood{"boodschappen", {"bood", "schap", "pen", ""}, {"bood", "s
 const ControleRij Aantal{"boodschappen", {"3", "", "", ""}, {"3", "", "", ""}};
 } // namespace
 
-TEST(ControleerSplitsing, PointsAndVerdictPerPage) {
+TEST(ControleerSplitsing, PuntenEnOordeelPerPagina) {
     struct Geval {
         const char* naam;
         ControlePagina pagina;
@@ -44,11 +46,11 @@ TEST(ControleerSplitsing, PointsAndVerdictPerPage) {
     }
 }
 
-TEST(ControleerSplitsing, SolutionLinesKeepTheirThreeSpaces) {
+TEST(ControleerSplitsing, OplossingsregelsHoudenHunDrieSpaties) {
     ControlePagina p = Pagina(Bood);
-    p[1].oplossing = {"bal", "pen", "", ""};
-    p[2].oplossing = {"soep", "", "", ""};
-    p[3].oplossing = {"af", "val", "bak", "ken"};
+    p[1].Oplossing = {"bal", "pen", "", ""};
+    p[2].Oplossing = {"soep", "", "", ""};
+    p[3].Oplossing = {"af", "val", "bak", "ken"};
     const QStringList regels = ControleerSplitsing(p).OplossingTekst.split("\r\n");
     ASSERT_EQ(regels.size(), 10);
     EXPECT_EQ(regels[0], "bood schap pen ");
@@ -58,7 +60,7 @@ TEST(ControleerSplitsing, SolutionLinesKeepTheirThreeSpaces) {
     EXPECT_FALSE(ControleerSplitsing(p).OplossingTekst.endsWith("\r\n"));
 }
 
-TEST(ControleerAantal, TheCountIsComparedAsText) {
+TEST(ControleerAantal, HetAantalWordtAlsTekstVergeleken) {
     struct Geval {
         QString antwoord;
         int punten;
@@ -74,37 +76,53 @@ TEST(ControleerAantal, TheCountIsComparedAsText) {
     EXPECT_EQ(ControleerAantal(Pagina({"x", {}, {}})).PaginaPunten, 10);
 }
 
-TEST(ControleerAantal, SolutionLineNamesWordAndCount) {
+TEST(ControleerAantal, DeOplossingsregelNoemtWoordEnAantal) {
     const QStringList regels = ControleerAantal(Pagina(Aantal)).OplossingTekst.split("\r\n");
     ASSERT_EQ(regels.size(), 10);
     EXPECT_EQ(regels[0], "boodschappen  =  3   klankgroep(en)");
 }
 
-TEST(Verdict, BothBoxesListEverySolutionLineByLine) {
-    Uitslag goed{"r1\r\nr2\r\nr3\r\nr4\r\nr5\r\nr6\r\nr7\r\nr8\r\nr9\r\nr10", 20, true};
-    const Verdict prima = VerdictVoor(goed);
-    EXPECT_EQ(prima.titel, "PRIMA ZO !");
-    EXPECT_EQ(prima.pictogram, Pictogram::Informatie);
-    const QStringList a = prima.tekst.split("\r\n");
-    ASSERT_EQ(a.size(), 16);
-    EXPECT_EQ(a[0], "Alle antwoorden zijn juist.");
-    EXPECT_EQ(a[1], "");
-    EXPECT_EQ(a[2], "De oplossingen zijn : ");
-    EXPECT_EQ(a[3], "");
-    EXPECT_EQ(a[4], "r1");
-    EXPECT_EQ(a[13], "r10");
-    EXPECT_EQ(a[14], "");
-    EXPECT_EQ(a[15], "Probeer de volgende oefening eens.");
-
-    goed.AllesJuist = false;
-    const Verdict oeps = VerdictVoor(goed);
-    EXPECT_EQ(oeps.titel, "OEPS !");
-    EXPECT_EQ(oeps.pictogram, Pictogram::Uitroep);
-    const QStringList b = oeps.tekst.split("\r\n");
-    ASSERT_EQ(b.size(), 18);
-    EXPECT_EQ(b[0], "Helaas ! Je maakte fouten !");
-    EXPECT_EQ(b[4], "r1");
-    EXPECT_EQ(b[15], "Dat moet je toch beter kunnen.");
-    EXPECT_EQ(b[16], "");
-    EXPECT_EQ(b[17], "Probeer de volgende oefening eens.");
+TEST(Verdict, BeideBerichtenNoemenElkeOplossingRegelVoorRegel) {
+    struct Geval {
+        bool allesJuist;
+        const char* titel;
+        Pictogram pictogram;
+        int regels;
+        // Lines checked word for word, by their index.
+        std::vector<std::pair<int, QString>> vast;
+    };
+    const Geval gevallen[] = {
+        {true,
+         "PRIMA ZO !",
+         Pictogram::Informatie,
+         16,
+         {{0, "Alle antwoorden zijn juist."},
+          {1, ""},
+          {2, "De oplossingen zijn : "},
+          {3, ""},
+          {4, "r1"},
+          {13, "r10"},
+          {14, ""},
+          {15, "Probeer de volgende oefening eens."}}},
+        {false,
+         "OEPS !",
+         Pictogram::Uitroep,
+         18,
+         {{0, "Helaas ! Je maakte fouten !"},
+          {4, "r1"},
+          {15, "Dat moet je toch beter kunnen."},
+          {16, ""},
+          {17, "Probeer de volgende oefening eens."}}},
+    };
+    for (const Geval& g : gevallen) {
+        const Verdict v = VerdictVoor(
+            Uitslag{"r1\r\nr2\r\nr3\r\nr4\r\nr5\r\nr6\r\nr7\r\nr8\r\nr9\r\nr10", 20, g.allesJuist});
+        EXPECT_EQ(v.Titel, g.titel);
+        EXPECT_EQ(v.Pictogram, g.pictogram) << g.titel;
+        const QStringList regels = v.Tekst.split("\r\n");
+        ASSERT_EQ(regels.size(), g.regels) << g.titel;
+        for (const auto& [nr, tekst] : g.vast) {
+            EXPECT_EQ(regels[nr], tekst) << g.titel << ", line " << nr;
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "Algemeen.h"
+#include "Bediening.h"
 #include "DataMap.h"
 #include "Dubbels.h"
 #include "Resultaten.h"
@@ -7,6 +8,7 @@
 #include "frmKlopsel.h"
 #include "frmScores1.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,19 +38,6 @@ protected:
         }
     }
 
-    // Types the right answer into every box but the rows in `fout`.
-    static void TypPagina(frmKlopsel& s, std::initializer_list<int> fout = {}) {
-        for (int k = 0; k < 10; ++k) {
-            for (int v = 0; v < s.AantalVakken(); ++v) {
-                QString tekst = s.txtOplossing[k][v]->text();
-                if (std::find(fout.begin(), fout.end(), k) != fout.end() && v == 0) {
-                    tekst += "x";
-                }
-                QTest::keyClicks(s.txtAntwoord[k][v], tekst);
-            }
-        }
-    }
-
     QStringList ScoreRegels() const {
         return QString::fromUtf8(data.Lees("Data", "scores1.dat")).split("\r\n");
     }
@@ -60,29 +49,32 @@ protected:
 };
 } // namespace
 
-TEST_F(Markeren, Exercise1AllRightScoresTwentyAndIsRanked) {
+TEST_F(Markeren, Oefening1AllesJuistGeeftTwintigEnWordtGerangschikt) {
     frmKlopsel1 s;
     s.Laad();
     s.Toon();
+    const Plaatje* imgControle = Kind<Plaatje>(&s, "imgControle");
+    const Plaatje* imgGoed = Kind<Plaatje>(&s, "imgGoed");
+    auto* cmdJuist = Kind<QPushButton>(&s, "cmdJuist");
     bool beeldVoorBericht = false;
     dialogen.bijBericht = [&](const GetoondBericht&) {
-        beeldVoorBericht = s.imgControle->isVisible() && audio.geluiden.size() == 1;
+        beeldVoorBericht = imgControle->isVisible() && audio.geluiden.size() == 1;
     };
     TypPagina(s);
-    QTest::mouseClick(s.cmdJuist, Qt::LeftButton);
+    QTest::mouseClick(cmdJuist, Qt::LeftButton);
 
-    EXPECT_FALSE(s.cmdJuist->isVisible());
-    EXPECT_EQ(s.lblMaxScore->text(), "1");
-    EXPECT_EQ(s.lblScore->text(), "20");
+    EXPECT_FALSE(cmdJuist->isVisible());
+    EXPECT_EQ(Kind<QLabel>(&s, "lblMaxScore")->text(), "1");
+    EXPECT_EQ(Kind<QLabel>(&s, "lblScore")->text(), "20");
     ASSERT_EQ(dialogen.berichten.size(), 1u);
     EXPECT_EQ(dialogen.berichten[0].titel, "PRIMA ZO !");
     EXPECT_TRUE(dialogen.berichten[0].tekst.contains("woord 2  "));
     ASSERT_EQ(audio.geluiden.size(), 1u);
     EXPECT_EQ(audio.geluiden[0], "RIFFgoed");
     EXPECT_TRUE(beeldVoorBericht);
-    EXPECT_FALSE(s.imgGoed->Picture().isNull());
-    EXPECT_EQ(s.imgControle->Picture().cacheKey(), s.imgGoed->Picture().cacheKey());
-    EXPECT_TRUE(s.cmdVolgende->isVisible());
+    EXPECT_FALSE(imgGoed->Picture().isNull());
+    EXPECT_EQ(imgControle->Picture().cacheKey(), imgGoed->Picture().cacheKey());
+    EXPECT_TRUE(Kind<QPushButton>(&s, "cmdVolgende")->isVisible());
 
     const QStringList regels = ScoreRegels();
     ASSERT_EQ(regels.size(), 11);
@@ -90,38 +82,42 @@ TEST_F(Markeren, Exercise1AllRightScoresTwentyAndIsRanked) {
     EXPECT_EQ(regels[1], "\"\",0,0");
     ASSERT_NE(BestaandScoresScherm(), nullptr);
     EXPECT_FALSE(BestaandScoresScherm()->isVisible());
-    EXPECT_TRUE(BestaandScoresScherm()->lstScores->item(0)->text().startsWith("1. Sanne"));
+    EXPECT_TRUE(Kind<QListWidget>(BestaandScoresScherm(), "lstScores")
+                    ->item(0)
+                    ->text()
+                    .startsWith("1. Sanne"));
 }
 
-TEST_F(Markeren, Exercise1NineRightIsOepsAndEveryPageIsRanked) {
+TEST_F(Markeren, Oefening1NegenJuistIsOepsEnElkePaginaWordtGerangschikt) {
     frmKlopsel1 s;
     s.Laad();
     TypPagina(s, {3});
     s.cmdJuist_Click();
-    EXPECT_EQ(s.Punten, 18);
+    EXPECT_EQ(s.Punten(), 18);
     ASSERT_EQ(dialogen.berichten.size(), 1u);
     EXPECT_EQ(dialogen.berichten[0].titel, "OEPS !");
     EXPECT_EQ(audio.geluiden.at(0), "RIFFfout");
-    EXPECT_EQ(s.imgControle->Picture().cacheKey(), s.imgFout->Picture().cacheKey());
+    EXPECT_EQ(Kind<Plaatje>(&s, "imgControle")->Picture().cacheKey(),
+              Kind<Plaatje>(&s, "imgFout")->Picture().cacheKey());
 
     // A page with no points ranks the same total again, below the first.
     s.cmdVolgende_Click();
     s.cmdJuist_Click();
-    EXPECT_EQ(s.Punten, 18);
-    EXPECT_EQ(s.OefeningNr, 2);
+    EXPECT_EQ(s.Punten(), 18);
+    EXPECT_EQ(s.OefeningNr(), 2);
     const QStringList regels = ScoreRegels();
     EXPECT_EQ(regels[0], "\"Sanne\",18,1");
     EXPECT_EQ(regels[1], "\"Sanne\",18,1");
     EXPECT_EQ(regels[2], "\"\",0,0");
 }
 
-TEST_F(Markeren, Exercise2CountsOnePointAWordAndSoundCanBeSwitchedOff) {
+TEST_F(Markeren, Oefening2GeeftEenPuntPerWoordEnHetGeluidKanUit) {
     frmKlopsel2 s;
     s.Laad();
-    s.werkbalk->chkGeluid->click();
+    Kind<QCheckBox>(&s, "chkGeluid")->click();
     TypPagina(s);
     s.cmdJuist_Click();
-    EXPECT_EQ(s.Punten, 10);
+    EXPECT_EQ(s.Punten(), 10);
     EXPECT_TRUE(audio.geluiden.empty());
     ASSERT_EQ(dialogen.berichten.size(), 1u);
     EXPECT_EQ(dialogen.berichten[0].titel, "PRIMA ZO !");
@@ -129,24 +125,7 @@ TEST_F(Markeren, Exercise2CountsOnePointAWordAndSoundCanBeSwitchedOff) {
     EXPECT_EQ(ScoreRegels().value(0), "\"Sanne\",10,2");
 }
 
-TEST_F(Markeren, TheTenthPageEndsTheSeries) {
-    frmKlopsel2 s;
-    s.Laad();
-    for (int pagina = 1; pagina <= 10; ++pagina) {
-        ASSERT_FALSE(s.cmdJuist->isHidden()) << pagina;
-        s.cmdJuist_Click();
-        if (pagina < 10) {
-            EXPECT_FALSE(s.cmdVolgende->isHidden());
-            s.cmdVolgende_Click();
-        }
-    }
-    ASSERT_EQ(dialogen.berichten.size(), 11u);
-    EXPECT_EQ(dialogen.berichten.back().titel, "EINDE !");
-    EXPECT_TRUE(s.cmdVolgende->isHidden());
-    EXPECT_FALSE(s.img01->isHidden());
-}
-
-TEST_F(Markeren, ClosingAsksForTheTopTenAndGoesThereOrToTheMenu) {
+TEST_F(Markeren, SluitenVraagtNaarDeTopTienEnGaatDaarheenOfNaarHetMenu) {
     for (const Antwoord a : {Antwoord::Ja, Antwoord::Nee}) {
         menu.hide();
         dialogen.berichten.clear();
@@ -154,7 +133,7 @@ TEST_F(Markeren, ClosingAsksForTheTopTenAndGoesThereOrToTheMenu) {
         auto* s = new frmKlopsel2();
         s->Laad();
         s->Toon();
-        s->werkbalk->imgSluiten->Click();
+        emit Kind<Plaatje>(s, "imgSluiten")->Click();
         ASSERT_EQ(dialogen.berichten.size(), 1u);
         EXPECT_EQ(dialogen.berichten[0].tekst, "Wil je de 10 hoogste scores zien ?");
         EXPECT_EQ(dialogen.berichten[0].titel, "EINDE VAN 'KLOPSEL  2'.");
@@ -164,7 +143,7 @@ TEST_F(Markeren, ClosingAsksForTheTopTenAndGoesThereOrToTheMenu) {
             ASSERT_NE(BestaandScoresScherm(), nullptr);
             EXPECT_TRUE(BestaandScoresScherm()->isVisible());
             EXPECT_FALSE(menu.isVisible());
-            BestaandScoresScherm()->cmdSluiten->click();
+            Kind<QPushButton>(BestaandScoresScherm(), "cmdSluiten")->click();
         }
         EXPECT_TRUE(menu.isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -180,12 +159,13 @@ TEST_F(Markeren, TotalenVanDrieCijfersStaanHeelInHunVak) {
         // Five perfect pages pass 100 points.
         for (int pagina = 0; pagina < 5; ++pagina) {
             TypPagina(s);
-            QTest::mouseClick(s.cmdJuist, Qt::LeftButton);
-            QTest::mouseClick(s.cmdVolgende, Qt::LeftButton);
+            QTest::mouseClick(Kind<QPushButton>(&s, "cmdJuist"), Qt::LeftButton);
+            QTest::mouseClick(Kind<QPushButton>(&s, "cmdVolgende"), Qt::LeftButton);
         }
-        ASSERT_EQ(s.lblScore->text(), "100");
+        ASSERT_EQ(Kind<QLabel>(&s, "lblScore")->text(), "100");
         const QFont groot = Twips::letter("Arial", 27.75, true);
-        for (Label* teller : {s.lblScore, s.lblMaxScore}) {
+        for (const QLabel* teller :
+             {Kind<QLabel>(&s, "lblScore"), Kind<QLabel>(&s, "lblMaxScore")}) {
             const std::string wie =
                 teller->objectName().toStdString() + " bij " + std::to_string(factor);
             EXPECT_EQ(teller->font(), groot) << wie;
@@ -221,9 +201,9 @@ TEST_F(Markeren, ElkeGemarkeerdePaginaKomtInHetLogboek) {
     EXPECT_EQ(r1.Pagina, 1);
     EXPECT_EQ(r1.Punten, 18);
     EXPECT_EQ(r1.Maximum, 20);
-    const QString woord = een.lblWoord[3]->text();
-    const QString deel1 = een.txtOplossing[3][0]->text();
-    const QString deel2 = een.txtOplossing[3][1]->text();
+    const QString woord = Kind<QLabel>(&een, "lblWoord(3)")->text();
+    const QString deel1 = Vak(&een, "txtOplossing", 1, 3)->text();
+    const QString deel2 = Vak(&een, "txtOplossing", 2, 3)->text();
     EXPECT_EQ(r1.Fouten, (QList<FoutWoord>{{woord, deel1 + "x-" + deel2, deel1 + "-" + deel2}}));
 
     const Resultaat& r2 = lezing.Resultaten[1];
@@ -231,9 +211,9 @@ TEST_F(Markeren, ElkeGemarkeerdePaginaKomtInHetLogboek) {
     EXPECT_EQ(r2.Punten, 8);
     EXPECT_EQ(r2.Maximum, 10);
     ASSERT_EQ(r2.Fouten.size(), 2);
-    EXPECT_EQ(r2.Fouten[0].Woord, twee.lblWoord[0]->text());
+    EXPECT_EQ(r2.Fouten[0].Woord, Kind<QLabel>(&twee, "lblWoord(0)")->text());
     EXPECT_EQ(r2.Fouten[0].Antwoord, "2x");
-    EXPECT_EQ(r2.Fouten[1].Woord, twee.lblWoord[5]->text());
+    EXPECT_EQ(r2.Fouten[1].Woord, Kind<QLabel>(&twee, "lblWoord(5)")->text());
 }
 
 TEST_F(Markeren, EenInstellingZetHetLogboekUit) {

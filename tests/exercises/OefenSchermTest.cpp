@@ -1,9 +1,14 @@
 #include "Algemeen.h"
+#include "Bediening.h"
 #include "DataMap.h"
 #include "Dubbels.h"
 #include "Willekeur.h"
 #include "frmKlopsel.h"
+#include "frmScores1.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,7 +33,11 @@ protected:
         }
         TrekRegelsVanaf(1);
     }
-    void TearDown() override { Willekeur::ZetBron({}); }
+    void TearDown() override {
+        Willekeur::ZetBron({});
+        // A marked page makes the top-ten screen, hidden.
+        delete BestaandScoresScherm();
+    }
 
     template <typename T> std::unique_ptr<T> Open() {
         auto s = std::make_unique<T>();
@@ -37,127 +46,178 @@ protected:
         return s;
     }
 
+    // The boxes with the title "EINDE !" shown so far.
+    int Einden() const {
+        return std::count_if(dialogen.berichten.begin(), dialogen.berichten.end(),
+                             [](const GetoondBericht& b) { return b.titel == "EINDE !"; });
+    }
+
     DataMap data;
     ScriptDialogen& dialogen = ZetScriptDialogen();
+    OpnameAudio& audio = ZetOpnameAudio();
 };
 } // namespace
 
-TEST_F(OefenScherm, Exercise1FillsTenRowsWithTheirSyllables) {
+TEST_F(OefenScherm, Oefening1VultTienRijenMetHunKlankgroepen) {
     auto s = Open<frmKlopsel1>();
     for (int k = 0; k < 10; ++k) {
         const QString nr = QString::number(k + 1);
-        EXPECT_EQ(s->findChild<QLabel*>(QString("lblWoord(%1)").arg(k))->text(), "woord" + nr);
-        EXPECT_EQ(s->findChild<QLineEdit*>(QString("txtOplossing1(%1)").arg(k))->text(), "woord");
-        EXPECT_EQ(s->findChild<QLineEdit*>(QString("txtOplossing2(%1)").arg(k))->text(), nr);
-        EXPECT_EQ(s->findChild<QLineEdit*>(QString("txtOplossing3(%1)").arg(k))->text(), "");
-        EXPECT_EQ(s->findChild<QLineEdit*>(QString("txtOplossing4(%1)").arg(k))->text(), "");
-        EXPECT_FALSE(s->findChild<QLineEdit*>(QString("txtOplossing1(%1)").arg(k))->isVisible());
-        EXPECT_TRUE(s->findChild<QLineEdit*>(QString("txtAntwoord4(%1)").arg(k))->isVisible());
+        EXPECT_EQ(Kind<QLabel>(s.get(), ArrayNaam("lblWoord", k))->text(), "woord" + nr);
+        EXPECT_EQ(Vak(s.get(), "txtOplossing", 1, k)->text(), "woord");
+        EXPECT_EQ(Vak(s.get(), "txtOplossing", 2, k)->text(), nr);
+        EXPECT_EQ(Vak(s.get(), "txtOplossing", 3, k)->text(), "");
+        EXPECT_EQ(Vak(s.get(), "txtOplossing", 4, k)->text(), "");
+        EXPECT_FALSE(Vak(s.get(), "txtOplossing", 1, k)->isVisible());
+        EXPECT_TRUE(Vak(s.get(), "txtAntwoord", 4, k)->isVisible());
     }
-    EXPECT_TRUE(s->cmdJuist->isVisible());
-    EXPECT_FALSE(s->cmdVolgende->isVisible());
-    EXPECT_FALSE(s->GoedGeluid.isEmpty());
-    EXPECT_EQ(s->AantalOefeningen, 10);
+    EXPECT_TRUE(Kind<QPushButton>(s.get(), "cmdJuist")->isVisible());
+    EXPECT_FALSE(Kind<QPushButton>(s.get(), "cmdVolgende")->isVisible());
+    EXPECT_FALSE(s->GoedGeluid().isEmpty());
+    EXPECT_EQ(s->AantalOefeningen(), 10);
     EXPECT_TRUE(dialogen.berichten.empty());
 }
 
-TEST_F(OefenScherm, Exercise2TakesTheCountAndHasOneBoxPerRow) {
+TEST_F(OefenScherm, Oefening2NeemtHetAantalEnHeeftEenVakjePerRij) {
     Willekeur::ZetBron([] { return 955.5f / 956.0f; });
     data.Schrijf("Data", "klopsel.txt", QByteArray("kort|1\r\n").repeated(956));
     auto s = Open<frmKlopsel2>();
-    EXPECT_EQ(s->lblWoord[0]->text(), "kort");
-    EXPECT_EQ(s->txtOplossing[0][0]->text(), "1");
+    EXPECT_EQ(Kind<QLabel>(s.get(), "lblWoord(0)")->text(), "kort");
+    EXPECT_EQ(Vak(s.get(), "txtOplossing", 1, 0)->text(), "1");
     EXPECT_EQ(s->findChild<QLineEdit*>("txtAntwoord2(0)"), nullptr);
-    EXPECT_TRUE(s->img02->isVisible());
-    EXPECT_FALSE(s->img02->Picture().isNull());
+    const Plaatje* img02 = Kind<Plaatje>(s.get(), "img02");
+    EXPECT_TRUE(img02->isVisible());
+    EXPECT_FALSE(img02->Picture().isNull());
 }
 
-TEST_F(OefenScherm, VolgendeEmptiesTheBoxesAndDrawsANewPage) {
+TEST_F(OefenScherm, VolgendeMaaktDeVakjesLeegEnTrektEenNieuwePagina) {
     auto s = Open<frmKlopsel1>();
-    s->txtAntwoord[3][1]->setText("iets");
-    s->imgControle->show();
-    s->cmdVolgende->setEnabled(true);
-    s->cmdVolgende->show();
-    s->cmdVolgende_Click();
-    EXPECT_EQ(s->txtAntwoord[3][1]->text(), "");
-    EXPECT_EQ(s->lblWoord[0]->text(), "woord11");
-    EXPECT_FALSE(s->cmdVolgende->isVisible());
+    QTest::keyClicks(Vak(s.get(), "txtAntwoord", 2, 3), "iets");
+    Kind<QPushButton>(s.get(), "cmdJuist")->click();
+    auto* volgende = Kind<QPushButton>(s.get(), "cmdVolgende");
+    volgende->click();
+    EXPECT_EQ(Vak(s.get(), "txtAntwoord", 2, 3)->text(), "");
+    EXPECT_EQ(Kind<QLabel>(s.get(), "lblWoord(0)")->text(), "woord11");
+    EXPECT_FALSE(volgende->isVisible());
     // Exercise 1 keeps the last verdict in view until the next check.
-    EXPECT_TRUE(s->imgControle->isVisible());
+    EXPECT_TRUE(Kind<Plaatje>(s.get(), "imgControle")->isVisible());
 
+    // Exercise 2 clears the verdict and puts the cursor in the first box, also
+    // when the child was typing in another one.
     auto t = Open<frmKlopsel2>();
-    t->imgControle->show();
-    t->cmdVolgende_Click();
-    EXPECT_FALSE(t->imgControle->isVisible());
-    EXPECT_TRUE(t->txtAntwoord[0][0]->hasFocus() || QApplication::focusWidget() == nullptr);
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    Kind<QPushButton>(t.get(), "cmdJuist")->click();
+    QTest::mouseClick(Vak(t.get(), "txtAntwoord", 1, 5), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), Vak(t.get(), "txtAntwoord", 1, 5));
+    // Pressed without taking the focus itself: a focused button that hides
+    // would hand the focus on along the tab order by itself.
+    Kind<QPushButton>(t.get(), "cmdVolgende")->click();
+    EXPECT_FALSE(Kind<Plaatje>(t.get(), "imgControle")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Vak(t.get(), "txtAntwoord", 1, 0));
 }
 
-TEST_F(OefenScherm, SeriesGoesOnBelowItsLengthAndEndsWithMessageAndPhoto) {
-    auto s = Open<frmKlopsel1>();
-    s->OefeningNr = 9;
-    s->VolgendeOfEinde();
-    EXPECT_TRUE(s->cmdVolgende->isVisible());
-    EXPECT_TRUE(dialogen.berichten.empty());
+TEST_F(OefenScherm, EenReeksGaatDoorTotHaarLengteEnEindigtMetBerichtEnFoto) {
+    for (const int soort : {1, 2}) {
+        dialogen.berichten.clear();
+        std::unique_ptr<frmKlopsel> s;
+        if (soort == 1) {
+            s = Open<frmKlopsel1>();
+        } else {
+            s = Open<frmKlopsel2>();
+        }
+        auto* juist = Kind<QPushButton>(s.get(), "cmdJuist");
+        auto* volgende = Kind<QPushButton>(s.get(), "cmdVolgende");
+        for (int pagina = 1; pagina < 10; ++pagina) {
+            ASSERT_TRUE(juist->isVisible()) << pagina;
+            juist->click();
+            EXPECT_TRUE(volgende->isVisible()) << pagina;
+            volgende->click();
+        }
+        EXPECT_EQ(dialogen.berichten.size(), 9u);
+        EXPECT_EQ(Einden(), 0);
 
-    s->OefeningNr = 10;
-    s->VolgendeOfEinde();
-    ASSERT_EQ(dialogen.berichten.size(), 1u);
-    EXPECT_EQ(dialogen.berichten[0].titel, "EINDE !");
-    EXPECT_EQ(dialogen.berichten[0].tekst,
-              "Deze oefeningenreeks is ten einde.\r\nJe hebt 10 oefeningen gemaakt.");
-    EXPECT_EQ(dialogen.berichten[0].pictogram, Pictogram::Informatie);
-    EXPECT_TRUE(s->img01->isVisible());
-    EXPECT_FALSE(s->img01->Picture().isNull());
-    EXPECT_GE(s->FotoNr, 1);
-    EXPECT_LE(s->FotoNr, 8);
-    for (QWidget* w :
-         {static_cast<QWidget*>(s->lblVraag1), static_cast<QWidget*>(s->lblWoord[4]),
-          static_cast<QWidget*>(s->txtAntwoord[9][3]), static_cast<QWidget*>(s->lblScore)}) {
-        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        juist->click();
+        ASSERT_EQ(dialogen.berichten.size(), 11u);
+        EXPECT_EQ(dialogen.berichten.back().titel, "EINDE !");
+        EXPECT_EQ(dialogen.berichten.back().tekst,
+                  "Deze oefeningenreeks is ten einde.\r\nJe hebt 10 oefeningen gemaakt.");
+        EXPECT_EQ(dialogen.berichten.back().pictogram, Pictogram::Informatie);
+        EXPECT_FALSE(volgende->isVisible());
+        const Plaatje* img01 = Kind<Plaatje>(s.get(), "img01");
+        EXPECT_TRUE(img01->isVisible());
+        EXPECT_FALSE(img01->Picture().isNull());
+        EXPECT_GE(s->FotoNr(), 1);
+        EXPECT_LE(s->FotoNr(), 8);
+        const QString laatsteVak = ArrayNaam(QString("txtAntwoord%1").arg(s->AantalVakken()), 9);
+        for (const QString naam :
+             {QString("lblVraag1"), QString("lblWoord(4)"), laatsteVak, QString("lblScore")}) {
+            EXPECT_FALSE(Kind<QWidget>(s.get(), naam)->isVisible()) << naam.toStdString();
+        }
     }
 }
 
-TEST_F(OefenScherm, ALoweredLengthEndsTheSeriesAndTheMessageNamesIt) {
+TEST_F(OefenScherm, EenKortereReeksEindigtMeteenEnHetBerichtNoemtHaarLengte) {
     auto s = Open<frmKlopsel1>();
-    s->werkbalk->opt3->click();
-    EXPECT_EQ(s->AantalOefeningen, 30);
-    s->OefeningNr = 15;
-    s->VolgendeOfEinde();
-    EXPECT_TRUE(dialogen.berichten.empty());
-    s->werkbalk->opt1->click();
-    s->OefeningNr = 16;
-    s->VolgendeOfEinde();
-    ASSERT_EQ(dialogen.berichten.size(), 1u);
-    EXPECT_TRUE(dialogen.berichten[0].tekst.endsWith("Je hebt 10 oefeningen gemaakt."));
+    Kind<QRadioButton>(s.get(), "opt3")->click();
+    EXPECT_EQ(s->AantalOefeningen(), 30);
+    SpeelPaginas(*s, 15, false);
+    EXPECT_EQ(Einden(), 0);
+    Kind<QRadioButton>(s.get(), "opt1")->click();
+    SpeelPaginas(*s, 1, false);
+    EXPECT_EQ(s->OefeningNr(), 16);
+    ASSERT_EQ(Einden(), 1);
+    EXPECT_TRUE(dialogen.berichten.back().tekst.endsWith("Je hebt 10 oefeningen gemaakt."));
 }
 
-TEST_F(OefenScherm, EveryPhotoCanEndASeries) {
+TEST_F(OefenScherm, ElkeFotoKanEenReeksAfsluiten) {
     auto s = Open<frmKlopsel1>();
+    SpeelPaginas(*s, 10, false);
     for (int foto = 1; foto <= 8; ++foto) {
         Willekeur::ZetBron([foto] { return (foto - 0.5f) / 8.0f; });
-        s->OefeningNr = 10;
         s->VolgendeOfEinde();
-        EXPECT_EQ(s->FotoNr, foto);
-        EXPECT_FALSE(s->img01->Picture().isNull()) << FotoBestand(foto).toStdString();
+        EXPECT_EQ(s->FotoNr(), foto);
+        EXPECT_FALSE(Kind<Plaatje>(s.get(), "img01")->Picture().isNull())
+            << FotoBestand(foto).toStdString();
     }
 }
 
-TEST_F(OefenScherm, ARestartAfterTheSeriesBringsThePageBackWhole) {
+TEST_F(OefenScherm, InstellenBegintDeReeksOpnieuwOokNaHaarEinde) {
     auto s = Open<frmKlopsel1>();
-    s->OefeningNr = 10;
-    s->Punten = 40;
-    s->VolgendeOfEinde();
+    emit Kind<Plaatje>(s.get(), "imgInstellen")->Click();
+    auto* fraInstellen2 = Kind<QGroupBox>(s.get(), "fraInstellen2");
+    EXPECT_TRUE(fraInstellen2->isVisible());
+    EXPECT_TRUE(Kind<QGroupBox>(s.get(), "fraInstellen3")->isVisible());
+    EXPECT_TRUE(Kind<QCheckBox>(s.get(), "chkGeluid")->isChecked());
+    Kind<QRadioButton>(s.get(), "opt3")->click();
+    EXPECT_EQ(s->AantalOefeningen(), 30);
+    SpeelPaginas(*s, 2, false);
+    EXPECT_EQ(s->OefeningNr(), 2);
+    auto* cmdInstellen = Kind<QPushButton>(s.get(), "cmdInstellen");
+    cmdInstellen->click();
+    EXPECT_FALSE(fraInstellen2->isVisible());
+    EXPECT_EQ(s->OefeningNr(), 0);
+    EXPECT_EQ(s->Punten(), 0);
+    EXPECT_EQ(Kind<QLabel>(s.get(), "lblMaxScore")->text(), "0");
+    EXPECT_EQ(s->AantalOefeningen(), 30);
+    EXPECT_TRUE(Kind<QPushButton>(s.get(), "cmdJuist")->isVisible());
+    EXPECT_FALSE(Kind<QPushButton>(s.get(), "cmdVolgende")->isVisible());
+
+    // After the end of a series the restart brings the whole page back.
+    Kind<QRadioButton>(s.get(), "opt1")->click();
+    SpeelPaginas(*s, 10);
+    ASSERT_EQ(Einden(), 1);
+    ASSERT_GT(s->Punten(), 0);
     s->tmrTitel_Timer();
     const int lengte = s->TitelTekst.size();
-    s->werkbalk->cmdInstellen->click();
-    EXPECT_FALSE(s->img01->isVisible());
-    EXPECT_TRUE(s->lblWoord[0]->isVisible());
-    EXPECT_TRUE(s->txtAntwoord[0][0]->isVisible());
-    EXPECT_TRUE(s->lblScore->isVisible());
-    EXPECT_TRUE(s->cmdJuist->isVisible());
-    EXPECT_EQ(s->OefeningNr, 0);
-    EXPECT_EQ(s->Punten, 0);
-    EXPECT_EQ(s->lblScore->text(), "0");
+    cmdInstellen->click();
+    EXPECT_FALSE(Kind<Plaatje>(s.get(), "img01")->isVisible());
+    EXPECT_TRUE(Kind<QLabel>(s.get(), "lblWoord(0)")->isVisible());
+    EXPECT_TRUE(Vak(s.get(), "txtAntwoord", 1, 0)->isVisible());
+    EXPECT_TRUE(Kind<QLabel>(s.get(), "lblScore")->isVisible());
+    EXPECT_TRUE(Kind<QPushButton>(s.get(), "cmdJuist")->isVisible());
+    EXPECT_EQ(s->OefeningNr(), 0);
+    EXPECT_EQ(s->Punten(), 0);
+    EXPECT_EQ(Kind<QLabel>(s.get(), "lblScore")->text(), "0");
     // The title is rebuilt from the caption of the moment: 30 more spaces.
     EXPECT_EQ(s->TitelTekst.size(), lengte + 30);
 }
@@ -172,46 +232,4 @@ TEST_F(OefenScherm, TitleScrollsEveryTick) {
         s->tmrTitel_Timer();
     }
     EXPECT_EQ(s->windowTitle(), start.mid(3) + start.left(3));
-}
-
-TEST_F(OefenScherm, AWordListThatCannotFillARowSendsTheChildBack) {
-    struct Geval {
-        QByteArray lijst;
-        int soort;
-        QString fragment;
-    };
-    const std::vector<Geval> gevallen = {
-        {QByteArray(), 1, "is niet gevonden"},
-        {"een|1|een|||\r\n", 1, "heeft geen regel 2"},
-        {QByteArray("kort|1\r\n").repeated(3), 1, "Regel 2 van de woordenlijst"},
-        {QByteArray("\r\n").repeated(3), 2, "Regel 2 van de woordenlijst"},
-    };
-    for (const auto& g : gevallen) {
-        TrekRegelsVanaf(2);
-        if (g.lijst.isNull()) {
-            QFile::remove(data.Pad("Data", "klopsel.txt"));
-        } else {
-            data.Schrijf("Data", "klopsel.txt", g.lijst);
-        }
-        dialogen.berichten.clear();
-        QWidget menu;
-        ZetMenu(&menu);
-        std::unique_ptr<frmKlopsel> s;
-        if (g.soort == 1) {
-            s = std::make_unique<frmKlopsel1>();
-        } else {
-            s = std::make_unique<frmKlopsel2>();
-        }
-        s->Laad();
-        ASSERT_EQ(dialogen.berichten.size(), 1u) << g.fragment.toStdString();
-        EXPECT_TRUE(dialogen.berichten[0].tekst.contains(g.fragment))
-            << dialogen.berichten[0].tekst.toStdString();
-        EXPECT_TRUE(dialogen.berichten[0].tekst.contains(data.Pad("Data", "klopsel.txt")));
-        EXPECT_EQ(dialogen.berichten[0].pictogram, Pictogram::Kritiek);
-        EXPECT_TRUE(s->IsOntladen());
-        EXPECT_TRUE(menu.isVisible());
-        ZetMenu(nullptr);
-        s.release()->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }

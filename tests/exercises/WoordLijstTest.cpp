@@ -22,7 +22,7 @@ QByteArray Lijst(int regels) {
 }
 } // namespace
 
-TEST(SnijRegel, CutsAtEveryBarWithoutTrimming) {
+TEST(SnijRegel, SnijdtBijElkStreepjeZonderIetsWegTeKnippen) {
     struct Geval {
         QString regel;
         QStringList velden;
@@ -40,37 +40,37 @@ TEST(SnijRegel, CutsAtEveryBarWithoutTrimming) {
     }
 }
 
-TEST(LeesWoordRegel, ReadsLineNAfterSkippingTheLinesBefore) {
+TEST(LeesWoordRegel, LeestRegelNNaDeRegelsErvoorOverTeSlaan) {
     QTemporaryDir map;
     const QString pad = Schrijf(map, Lijst(956));
     for (int n : {1, 2, 500, 955, 956}) {
         const GelezenRegel r = LeesWoordRegel(pad, n);
-        ASSERT_EQ(r.fout, LeesFout::Geen) << n;
-        EXPECT_EQ(r.velden.value(0), "woord" + QString::number(n));
-        EXPECT_EQ(r.velden.size(), 6);
+        ASSERT_EQ(r.Fout, LeesFout::Geen) << n;
+        EXPECT_EQ(r.Velden.value(0), "woord" + QString::number(n));
+        EXPECT_EQ(r.Velden.size(), 6);
     }
 }
 
-TEST(LeesWoordRegel, ReportsAMissingFileAndAShortList) {
+TEST(LeesWoordRegel, MeldtEenOntbrekendBestandEnEenTeKorteLijst) {
     QTemporaryDir map;
-    EXPECT_EQ(LeesWoordRegel(map.filePath("weg.txt"), 1).fout, LeesFout::BestandOntbreekt);
+    EXPECT_EQ(LeesWoordRegel(map.filePath("weg.txt"), 1).Fout, LeesFout::BestandOntbreekt);
     const QString pad = Schrijf(map, Lijst(10));
-    EXPECT_EQ(LeesWoordRegel(pad, 10).fout, LeesFout::Geen);
-    EXPECT_EQ(LeesWoordRegel(pad, 11).fout, LeesFout::TeWeinigRegels);
-    EXPECT_EQ(LeesWoordRegel(pad, 956).fout, LeesFout::TeWeinigRegels);
-    EXPECT_EQ(LeesWoordRegel(Schrijf(map, ""), 1).fout, LeesFout::TeWeinigRegels);
+    EXPECT_EQ(LeesWoordRegel(pad, 10).Fout, LeesFout::Geen);
+    EXPECT_EQ(LeesWoordRegel(pad, 11).Fout, LeesFout::TeWeinigRegels);
+    EXPECT_EQ(LeesWoordRegel(pad, 956).Fout, LeesFout::TeWeinigRegels);
+    EXPECT_EQ(LeesWoordRegel(Schrijf(map, ""), 1).Fout, LeesFout::TeWeinigRegels);
 }
 
-TEST(LeesWoordRegel, LineEndsAndEncodings) {
+TEST(LeesWoordRegel, RegeleindenEnCoderingen) {
     QTemporaryDir map;
     const QString pad = Schrijf(map, "een|1|een|||\nlaatste|2|laat|ste||");
-    EXPECT_EQ(LeesWoordRegel(pad, 1).velden, QStringList({"een", "1", "een", "", "", ""}));
-    EXPECT_EQ(LeesWoordRegel(pad, 2).velden, QStringList({"laatste", "2", "laat", "ste", "", ""}));
+    EXPECT_EQ(LeesWoordRegel(pad, 1).Velden, QStringList({"een", "1", "een", "", "", ""}));
+    EXPECT_EQ(LeesWoordRegel(pad, 2).Velden, QStringList({"laatste", "2", "laat", "ste", "", ""}));
     const QString oud = Schrijf(map, "caf\xE9|2|ca|f\xE9||\r\n");
-    EXPECT_EQ(LeesWoordRegel(oud, 1).velden.value(0), QString::fromUtf8("café"));
+    EXPECT_EQ(LeesWoordRegel(oud, 1).Velden.value(0), QString::fromUtf8("café"));
 }
 
-TEST(LeesWoordRegel, LongListsAndLinesAcrossReadBlocks) {
+TEST(LeesWoordRegel, LangeLijstenEnRegelsOverLeesblokkenHeen) {
     // 956 lines of 211 bytes make a file of about 200 kB: lines straddle every
     // block boundary of the reader, and the last lines lie far from the start.
     QTemporaryDir map;
@@ -82,9 +82,9 @@ TEST(LeesWoordRegel, LongListsAndLinesAcrossReadBlocks) {
     const QString pad = Schrijf(map, inhoud);
     for (int n : {1, 310, 311, 312, 621, 622, 955, 956}) {
         const GelezenRegel r = LeesWoordRegel(pad, n);
-        ASSERT_EQ(r.fout, LeesFout::Geen) << n;
+        ASSERT_EQ(r.Fout, LeesFout::Geen) << n;
         const QString nr = QString::number(n).rightJustified(4, '0');
-        EXPECT_EQ(r.velden, QStringList({"w" + nr, "4", QString(200, 'a'), "b", "c", nr})) << n;
+        EXPECT_EQ(r.Velden, QStringList({"w" + nr, "4", QString(200, 'a'), "b", "c", nr})) << n;
     }
-    EXPECT_EQ(LeesWoordRegel(pad, 957).fout, LeesFout::TeWeinigRegels);
+    EXPECT_EQ(LeesWoordRegel(pad, 957).Fout, LeesFout::TeWeinigRegels);
 }

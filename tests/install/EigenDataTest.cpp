@@ -64,12 +64,12 @@ TEST_F(EigenData, DeWoordenlijstVanDeLeerkrachtVultDePaginaMetGeleverdeGeluidenE
     s.Toon();
     ASSERT_TRUE(dialogen.berichten.empty()) << dialogen.berichten[0].tekst.toStdString();
     for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(s.lblWoord[k]->text(), "raket");
-        EXPECT_EQ(s.txtOplossing[k][0]->text(), "ra");
-        EXPECT_EQ(s.txtOplossing[k][1]->text(), "ket");
+        EXPECT_EQ(s.findChild<QLabel*>(ArrayNaam("lblWoord", k))->text(), "raket");
+        EXPECT_EQ(s.findChild<QLineEdit*>(ArrayNaam("txtOplossing1", k))->text(), "ra");
+        EXPECT_EQ(s.findChild<QLineEdit*>(ArrayNaam("txtOplossing2", k))->text(), "ket");
     }
-    EXPECT_EQ(s.GoedGeluid, LeesBestand(Geinstalleerd("Geluid/goed.wav")));
-    EXPECT_FALSE(s.GoedGeluid.isEmpty());
+    EXPECT_EQ(s.GoedGeluid(), LeesBestand(Geinstalleerd("Geluid/goed.wav")));
+    EXPECT_FALSE(s.GoedGeluid().isEmpty());
 
     frmMuziek host;
     StartMuziek();

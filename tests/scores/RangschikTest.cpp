@@ -1,3 +1,4 @@
+#include "Gevallen.h"
 #include "ScoreTabel.h"
 #include "Tabellen.h"
 
@@ -12,8 +13,7 @@ ScoreTabel Vol() {
     return TienRijen("rij");
 }
 
-struct Geval {
-    const char* wat;
+struct Geval : GenoemdGeval {
     ScoreTabel voor;
     double s;
     int soort;

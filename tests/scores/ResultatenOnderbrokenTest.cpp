@@ -1,3 +1,4 @@
+#include "Doden.h"
 #include "Resultaten.h"
 
 #include <QElapsedTimer>
@@ -5,9 +6,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // A writer killed at any moment while it appends must leave every earlier
 // record whole: the log read back holds, for each writer, its first records in
@@ -58,22 +56,10 @@ TEST(ResultatenOnderbroken, EenGedodeSchrijverLaatDeEerdereRecordsHeel) {
 
     constexpr int Rondes = 200;
     for (int ronde = 1; ronde <= Rondes; ++ronde) {
-        const pid_t kind = fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            SchrijfTotHetEind(pad, ronde);
-        }
         const qint64 voor = grootte();
-        QElapsedTimer gestart;
-        gestart.start();
-        while (grootte() == voor && gestart.elapsed() < 10000) {
-            usleep(50);
-        }
-        usleep(static_cast<useconds_t>(wacht(toeval)));
-        kill(kind, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(kind, &status, 0), kind);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_NO_FATAL_FAILURE(DoodTijdensSchrijven([&] { SchrijfTotHetEind(pad, ronde); },
+                                                     static_cast<useconds_t>(wacht(toeval)),
+                                                     [&] { return grootte() != voor; }));
     }
 
     const auto lezing = LeesResultatenBestand(pad);

@@ -1,5 +1,6 @@
 #include "ScoreBestand.h"
 #include "Bestanden.h"
+#include "Gevallen.h"
 #include "Tabellen.h"
 
 #include <QDir>
@@ -63,8 +64,7 @@ TEST(ScoreTekst, HeenEnTerugBlijftElkeRijGelijk) {
     EXPECT_EQ(terug, t);
 }
 
-struct SlechtBestand {
-    const char* wat;
+struct SlechtBestand : GenoemdGeval {
     QByteArray inhoud;
     int aantal;
     ScoreTabel verwacht;
@@ -257,15 +257,10 @@ TEST_F(ScoreBestandOpSchijf, EenMapWaarEenBestandHoortMisluktZonderSchade) {
     EXPECT_EQ(t, MetOud({}));
 }
 
-struct Onleesbaar {
-    const char* wat;
+struct Onleesbaar : GenoemdGeval {
     // Puts something at the path that exists but cannot be read; returns the path.
     std::function<QString(const QString& pad)> maak;
 };
-
-void PrintTo(const Onleesbaar& g, std::ostream* os) {
-    *os << g.wat;
-}
 
 class OnleesbaarBestand : public ScoreBestandOpSchijf,
                           public ::testing::WithParamInterface<Onleesbaar> {};
@@ -294,6 +289,6 @@ INSTANTIATE_TEST_SUITE_P(
                        QFile::setPermissions(pad, QFileDevice::WriteOwner);
                        return geteuid() == 0 ? QString() : pad;
                    }}),
-    [](const auto& info) { return std::string(info.param.wat); });
+    GevalNaam);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DataPad.h"
+#include "Gevallen.h"
 #include "Instellingen.h"
 #include "ScoreBestand.h"
 #include "ScoreOpslag.h"
@@ -64,19 +65,14 @@ TEST_F(ScoreInstelling, ZonderInstellingBlijftHetEigenBestand) {
     Conf("thuis", "[Resultaten]\nBijhouden=true\n");
     EXPECT_EQ(ScoreBestandUitInstelling(), std::nullopt);
     const ScorePlek plek = HuidigeScorePlek();
-    EXPECT_EQ(plek.pad, Map("programma") + "/Data/scores1.dat");
-    EXPECT_FALSE(plek.gedeeld);
+    EXPECT_EQ(plek.Pad, Map("programma") + "/Data/scores1.dat");
+    EXPECT_FALSE(plek.Gedeeld);
 }
 
-struct Volgorde {
-    const char* wat;
+struct Volgorde : GenoemdGeval {
     std::vector<std::pair<const char*, const char*>> bestanden; // folder, [Scores] Bestand
     const char* verwacht;
 };
-
-void PrintTo(const Volgorde& g, std::ostream* os) {
-    *os << g.wat;
-}
 
 class InstellingVolgorde : public ScoreInstelling,
                            public ::testing::WithParamInterface<Volgorde> {};
@@ -87,8 +83,8 @@ TEST_P(InstellingVolgorde, DeEersteMapDieHetZegtWint) {
                            : QByteArray("[Scores]\nAnders=1\n"));
     }
     const ScorePlek plek = HuidigeScorePlek();
-    EXPECT_EQ(plek.pad, GetParam().verwacht);
-    EXPECT_TRUE(plek.gedeeld);
+    EXPECT_EQ(plek.Pad, GetParam().verwacht);
+    EXPECT_TRUE(plek.Gedeeld);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,17 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Volgorde{"EenBestandZonderDeSleutelTeltNiet",
                                {{"thuis", nullptr}, {"school", "/srv/school.dat"}},
                                "/srv/school.dat"}),
-    [](const auto& info) { return std::string(info.param.wat); });
+    GevalNaam);
 
-struct Ongeldig {
-    const char* wat;
+struct Ongeldig : GenoemdGeval {
     // The setting's value, made from the test's folder.
     std::function<QString(const QString& map)> waarde;
 };
-
-void PrintTo(const Ongeldig& g, std::ostream* os) {
-    *os << g.wat;
-}
 
 class OngeldigeInstelling : public ScoreInstelling,
                             public ::testing::WithParamInterface<Ongeldig> {};
@@ -154,6 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         Ongeldig{"RelatiefPad", [](const QString&) { return QString("klas-xyz/scores1.dat"); }},
         Ongeldig{"Leeg", [](const QString&) { return QString(); }}),
-    [](const auto& info) { return std::string(info.param.wat); });
+    GevalNaam);
 
 } // namespace

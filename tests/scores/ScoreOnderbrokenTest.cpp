@@ -1,3 +1,4 @@
+#include "Doden.h"
 #include "ScoreBestand.h"
 
 #include <QDir>
@@ -7,9 +8,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // A writer killed at any moment must leave the top ten whole: the old file or
 // the new one, never a mix, a half or nothing. This binary has no QApplication
@@ -62,27 +60,8 @@ TEST(ScoreBestandOnderbroken, EenGedodeSchrijverLaatOudeOfNieuweTienRecords) {
     int oudGezien = 0;
     int nieuwGezien = 0;
     for (int ronde = 0; ronde < 300; ++ronde) {
-        // The writer says when it starts, so the wait is measured from its first
-        // write and not from fork(), whose delay grows with the machine's load.
-        int bericht[2];
-        ASSERT_EQ(pipe(bericht), 0);
-        const pid_t kind = fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            close(bericht[0]);
-            const char start = 's';
-            (void)!write(bericht[1], &start, 1);
-            SchrijfTotHetEind(pad, oud, nieuw);
-        }
-        close(bericht[1]);
-        char start = 0;
-        ASSERT_EQ(read(bericht[0], &start, 1), 1);
-        close(bericht[0]);
-        usleep(static_cast<useconds_t>(wacht(toeval)));
-        kill(kind, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(kind, &status, 0), kind);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_NO_FATAL_FAILURE(DoodTijdensSchrijven([&] { SchrijfTotHetEind(pad, oud, nieuw); },
+                                                     static_cast<useconds_t>(wacht(toeval))));
 
         const QByteArray inhoud = Lees(pad);
         if (inhoud == oudeTekst) {

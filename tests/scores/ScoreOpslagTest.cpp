@@ -1,5 +1,6 @@
 #include "ScoreOpslag.h"
 #include "Bestanden.h"
+#include "Gevallen.h"
 #include "ScoreBestand.h"
 #include "Tabellen.h"
 
@@ -40,14 +41,9 @@ protected:
     ScorePlek plek{pad, false};
 };
 
-struct Beschadiging {
-    const char* wat;
+struct Beschadiging : GenoemdGeval {
     QByteArray regel;
 };
-
-void PrintTo(const Beschadiging& g, std::ostream* os) {
-    *os << g.wat;
-}
 
 class BeschadigdRecord : public ScoreOpslag, public ::testing::WithParamInterface<Beschadiging> {};
 
@@ -81,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Regels, BeschadigdRecord,
                                            Beschadiging{"OpenAanhalingsteken", "\"P5,60,1"},
                                            Beschadiging{"Ruis",
                                                         QByteArray("\xff\xfe\x00\x01,,", 6)}),
-                         [](const auto& info) { return std::string(info.param.wat); });
+                         GevalNaam);
 
 TEST_F(ScoreOpslag, DeEigenMapWordtGemaaktEnHetSlotOpgeruimd) {
     ScoreTabel t;
@@ -93,16 +89,11 @@ TEST_F(ScoreOpslag, DeEigenMapWordtGemaaktEnHetSlotOpgeruimd) {
 }
 
 // A lock beside the score file when a page is marked.
-struct Slot {
-    const char* wat;
+struct Slot : GenoemdGeval {
     // Leaves the lock; may start a process that holds it.
     std::function<void(const QString& slot, QProcess& houder)> leg;
     bool overgenomen;
 };
-
-void PrintTo(const Slot& g, std::ostream* os) {
-    *os << g.wat;
-}
 
 // Starts a copy that takes the lock and keeps it.
 void HoudSlotVast(const QString& pad, QProcess& houder) {
@@ -170,6 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
              false},
         Slot{"VanEenAndereComputerDieBezigIs",
              [](const QString& slot, QProcess&) { SlotVanAndereComputer(slot, 0); }, false}),
-    [](const auto& info) { return std::string(info.param.wat); });
+    GevalNaam);
 
 } // namespace

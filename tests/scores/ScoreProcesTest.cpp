@@ -1,4 +1,5 @@
 #include "Bestanden.h"
+#include "Gevallen.h"
 #include "Omgeving.h"
 #include "ScoreBestand.h"
 #include "Tabellen.h"
@@ -25,14 +26,9 @@ void Instelling(const QString& configMap, const QString& bestand) {
     Schrijf(configMap + "/klopsel/klopsel.conf", "[Scores]\nBestand=" + bestand.toUtf8() + "\n");
 }
 
-struct Gelijktijdig {
-    const char* wat;
+struct Gelijktijdig : GenoemdGeval {
     bool viaInstelling;
 };
-
-void PrintTo(const Gelijktijdig& g, std::ostream* os) {
-    *os << g.wat;
-}
 
 class VierProcessen : public ::testing::TestWithParam<Gelijktijdig> {};
 
@@ -79,7 +75,7 @@ TEST_P(VierProcessen, LatenSamenPreciesDeTopTienVanAlleTotalen) {
 INSTANTIATE_TEST_SUITE_P(Bestanden, VierProcessen,
                          ::testing::Values(Gelijktijdig{"EigenBestand", false},
                                            Gelijktijdig{"BestandUitDeInstelling", true}),
-                         [](const auto& info) { return std::string(info.param.wat); });
+                         GevalNaam);
 
 // A page marked by an ordinary user (root may read and write anything).
 constexpr uint Gewoon = 65534;
@@ -106,18 +102,13 @@ void StartAlsGewoneGebruiker(QProcess& proces, const QStringList& args) {
     }
 }
 
-struct Onbewaard {
-    const char* wat;
+struct Onbewaard : GenoemdGeval {
     // Makes the state; returns the score file's path, or "-" for the program's own.
     std::function<QString(const QString& map)> maak;
     // The path the program uses, as it must name it on standard error.
     std::function<QString(const QString& map)> bestand;
     bool toontBestand; // the list shows the file; otherwise the last table read
 };
-
-void PrintTo(const Onbewaard& g, std::ostream* os) {
-    *os << g.wat;
-}
 
 // Fewer than ten records: rows a read leaves alone must not keep a ranked total.
 const QByteArray DrieRijen = "\"Bram\",90,1\r\n\"Cor\",80,2\r\n\"Dirk\",70,1\r\n";
@@ -205,6 +196,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     return m + "/thuis/.local/share/klopsel/scores1.dat";
                                 },
                                 false}),
-    [](const auto& info) { return std::string(info.param.wat); });
+    GevalNaam);
 
 } // namespace

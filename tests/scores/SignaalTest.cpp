@@ -1,3 +1,4 @@
+#include "Gevallen.h"
 #include "Omgeving.h"
 #include "ScoreBestand.h"
 
@@ -45,15 +46,10 @@ bool WachtOp(const std::function<bool()>& klaar, int ms) {
     return true;
 }
 
-struct Moment {
-    const char* wat;
+struct Moment : GenoemdGeval {
     int signaal;
     int naMs; // after the handler is in place
 };
-
-void PrintTo(const Moment& g, std::ostream* os) {
-    *os << g.wat;
-}
 
 class HetProgramma : public ::testing::TestWithParam<Moment> {};
 
@@ -77,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Momenten, HetProgramma,
                                            Moment{"SigintMeteen", SIGINT, 0},
                                            // The name box of the start-up is open by then.
                                            Moment{"SigtermBijDeNaamvraag", SIGTERM, 4500}),
-                         [](const auto& info) { return std::string(info.param.wat); });
+                         GevalNaam);
 
 class TijdensHetSchrijven : public ::testing::TestWithParam<int> {};
 

@@ -1,6 +1,7 @@
 #include "frmScores1.h"
 #include "Algemeen.h"
 #include "DataPad.h"
+#include "Gevallen.h"
 #include "ScoreBestand.h"
 #include "ScoreLijst.h"
 #include "Scores.h"
@@ -37,6 +38,24 @@ QStringList RegelsVan(const ScoreTabel& t) {
         regels << ScoreRegel(i + 1, t[i]);
     }
     return regels;
+}
+
+// The child `naam` of `ouder`; a missing child fails the test.
+template <class T> T* Kind(const QObject* ouder, const QString& naam) {
+    T* kind = ouder->findChild<T*>(naam);
+    if (kind == nullptr) {
+        ADD_FAILURE() << "no " << T::staticMetaObject.className() << " named "
+                      << naam.toStdString();
+    }
+    return kind;
+}
+
+QListWidget& Lijst(const frmScores1& scherm) {
+    return *Kind<QListWidget>(&scherm, "lstScores");
+}
+
+QPushButton& Knop(const frmScores1& scherm) {
+    return *Kind<QPushButton>(&scherm, "cmdSluiten");
 }
 
 void RuimOp() {
@@ -89,22 +108,21 @@ TEST_F(TopTien, HetSchermIsGebouwdZoalsHetHoort) {
         ASSERT_NE(label, nullptr) << naam;
         EXPECT_EQ(label->text(), tekst);
     }
-    EXPECT_EQ(scherm.findChild<QListWidget*>("lstScores"), scherm.lstScores);
-    EXPECT_EQ(scherm.lstScores->parentWidget()->objectName(), "picDisabled");
-    EXPECT_EQ(scherm.findChild<QPushButton*>("cmdSluiten")->text(), "Sluiten");
+    EXPECT_EQ(Lijst(scherm).parentWidget()->objectName(), "picDisabled");
+    EXPECT_EQ(Knop(scherm).text(), "Sluiten");
 }
 
 TEST_F(TopTien, DeLijstToontDeTienRegelsVanHetBestand) {
     Bestand(Tabel({Anna, Bram}));
     frmScores1& scherm = ScoresScherm();
     EXPECT_FALSE(scherm.isVisible());
-    EXPECT_EQ(Regels(*scherm.lstScores), RegelsVan(Tabel({Anna, Bram})));
+    EXPECT_EQ(Regels(Lijst(scherm)), RegelsVan(Tabel({Anna, Bram})));
 }
 
 TEST_F(TopTien, DeTienRegelsPassenZonderSchuiven) {
     frmScores1& scherm = ScoresScherm();
     scherm.Toon();
-    QListWidget& lijst = *scherm.lstScores;
+    QListWidget& lijst = Lijst(scherm);
     ASSERT_EQ(lijst.count(), 10);
     const QRect laatste = lijst.visualItemRect(lijst.item(9));
     EXPECT_LE(laatste.bottom(), lijst.viewport()->rect().bottom());
@@ -117,7 +135,7 @@ TEST_F(TopTien, DeLijstTekentNormaalMaarNeemtGeenInvoer) {
     Bestand(Tabel({{"WWWWWWWWWWWWWWWWWWWWWWWWW", 888, 1}}));
     frmScores1& scherm = ScoresScherm();
     scherm.Toon();
-    QListWidget& lijst = *scherm.lstScores;
+    QListWidget& lijst = Lijst(scherm);
     const QImage beeld = lijst.viewport()->grab().toImage();
     const QColor geel(255, 255, 192), blauw(0, 0, 192);
     // The right edge holds no text: it shows the list's own background.
@@ -145,14 +163,14 @@ TEST_F(TopTien, EenGemarkeerdePaginaMaaktHetSchermVerborgenEnVerverstHet) {
     ASSERT_NE(scherm, nullptr);
     EXPECT_FALSE(scherm->isVisible());
     EXPECT_EQ(t, Tabel({Anna, Bram}));
-    EXPECT_EQ(Regels(*scherm->lstScores), RegelsVan(Tabel({Anna, Bram})));
+    EXPECT_EQ(Regels(Lijst(*scherm)), RegelsVan(Tabel({Anna, Bram})));
 
     // Another copy of the program wrote meanwhile: the next page ranks into that.
     const ScoreRij cor{"Cor", 60, 1};
     Bestand(Tabel({cor, Anna}));
     EXPECT_TRUE(BewaarScore(t, "Bram", 45, 2));
     EXPECT_EQ(BestaandScoresScherm(), scherm);
-    EXPECT_EQ(Regels(*scherm->lstScores), RegelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
+    EXPECT_EQ(Regels(Lijst(*scherm)), RegelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
 
     // A file that cannot be read is left alone; the list keeps the last table read.
     QFile::remove(pad);
@@ -160,7 +178,7 @@ TEST_F(TopTien, EenGemarkeerdePaginaMaaktHetSchermVerborgenEnVerverstHet) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(BewaarScore(t, "Bram", 99, 2));
     EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
-    EXPECT_EQ(Regels(*scherm->lstScores), RegelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
+    EXPECT_EQ(Regels(Lijst(*scherm)), RegelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
 }
 
 TEST_F(TopTien, TonenVanEenVerborgenSchermLaadtNietOpnieuw) {
@@ -170,7 +188,7 @@ TEST_F(TopTien, TonenVanEenVerborgenSchermLaadtNietOpnieuw) {
     ScoresScherm().Toon();
     EXPECT_EQ(&ScoresScherm(), scherm);
     EXPECT_TRUE(scherm->isVisible());
-    EXPECT_EQ(Regels(*scherm->lstScores), RegelsVan(Tabel({Anna})));
+    EXPECT_EQ(Regels(Lijst(*scherm)), RegelsVan(Tabel({Anna})));
 }
 
 TEST_F(TopTien, EenGemarkeerdePaginaInEenLeegBestandKomtOpRijEen) {
@@ -178,7 +196,7 @@ TEST_F(TopTien, EenGemarkeerdePaginaInEenLeegBestandKomtOpRijEen) {
     ScoreTabel t;
     EXPECT_TRUE(BewaarScore(t, SpelerNaam, 120, 1));
     EXPECT_EQ(Inhoud(), "\"vriendje\",120,1\r\n" + QByteArray("\"\",0,0\r\n").repeated(9));
-    const QStringList regels = Regels(*BestaandScoresScherm()->lstScores);
+    const QStringList regels = Regels(Lijst(*BestaandScoresScherm()));
     ASSERT_EQ(regels.size(), 10);
     EXPECT_EQ(regels[0], "1. vriendje" + QString(17, ' ') + "  120    1");
     EXPECT_EQ(regels[9], "10." + QString(27, ' ') + "0    0");
@@ -215,7 +233,7 @@ TEST_F(TopTien, DeKoppenStaanBovenHunKolommenMetElkeLetterbreedte) {
     frmScores1& scherm = ScoresScherm();
     scherm.Toon();
     const QImage beeld = scherm.grab().toImage();
-    QListWidget& lijst = *scherm.lstScores;
+    QListWidget& lijst = Lijst(scherm);
     const int kier = lijst.fontMetrics().horizontalAdvance(' ') / 2;
     // The runs of ink of row i: rank, name (none in an empty row), score, exercise.
     const auto rij = [&](int i) {
@@ -242,24 +260,19 @@ TEST_F(TopTien, DeKoppenStaanBovenHunKolommenMetElkeLetterbreedte) {
     }
 }
 
-struct VreemdeNaam {
-    const char* wat;
+struct VreemdeNaam : GenoemdGeval {
     QString naam;
 };
-
-void PrintTo(const VreemdeNaam& g, std::ostream* os) {
-    *os << g.wat;
-}
 
 class VreemdeNamen : public TopTien, public ::testing::WithParamInterface<VreemdeNaam> {};
 
 TEST_P(VreemdeNamen, LatenDeRijLinksNaarRechtsEnDeKolommenOpHunPlaats) {
     frmScores1& scherm = ScoresScherm();
     scherm.Toon();
-    QListWidget& lijst = *scherm.lstScores;
+    QListWidget& lijst = Lijst(scherm);
     const int kier = lijst.fontMetrics().horizontalAdvance(' ') / 2;
     const auto teken = [&](const QString& naam) {
-        VulScoreLijst(lijst, Tabel({{naam, 88, 2}}));
+        scherm.ToonTabel(Tabel({{naam, 88, 2}}));
         return lijst.viewport()->grab(lijst.visualItemRect(lijst.item(0))).toImage();
     };
     const QImage gewoon = teken("Anna");
@@ -290,10 +303,9 @@ INSTANTIATE_TEST_SUITE_P(
                       VreemdeNaam{"Emoji", QString::fromUtf8("Mila 😀🎉☺")},
                       VreemdeNaam{"DriehonderdTekens", QString("Annemarie ").repeated(30)},
                       VreemdeNaam{"RichtingOmgekeerd", QString::fromUtf8("\u202Eeivaxa")}),
-    [](const auto& info) { return std::string(info.param.wat); });
+    GevalNaam);
 
-struct Sluitweg {
-    const char* wat;
+struct Sluitweg : GenoemdGeval {
     std::function<void(frmScores1&)> sluit;
 };
 
@@ -312,17 +324,16 @@ TEST_P(SluitenGeval, ToontHetMenuEnGooitHetSchermWeg) {
 
     // The next use builds and loads the screen anew.
     Bestand(Tabel({Bram}));
-    EXPECT_EQ(Regels(*ScoresScherm().lstScores), RegelsVan(Tabel({Bram})));
+    EXPECT_EQ(Regels(Lijst(ScoresScherm())), RegelsVan(Tabel({Bram})));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Wegen, SluitenGeval,
     ::testing::Values(
-        Sluitweg{"klik", [](frmScores1& s) { QTest::mouseClick(s.cmdSluiten, Qt::LeftButton); }},
+        Sluitweg{"klik", [](frmScores1& s) { QTest::mouseClick(&Knop(s), Qt::LeftButton); }},
         Sluitweg{"AltF4", [](frmScores1& s) { s.close(); }},
         Sluitweg{"EnterOpHetScherm", [](frmScores1& s) { QTest::keyClick(&s, Qt::Key_Return); }},
-        Sluitweg{"EnterOpDeKnop",
-                 [](frmScores1& s) { QTest::keyClick(s.cmdSluiten, Qt::Key_Enter); }}),
-    [](const auto& info) { return std::string(info.param.wat); });
+        Sluitweg{"EnterOpDeKnop", [](frmScores1& s) { QTest::keyClick(&Knop(s), Qt::Key_Enter); }}),
+    GevalNaam);
 
 } // namespace

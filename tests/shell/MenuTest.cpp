@@ -100,7 +100,7 @@ TEST_F(Menu, ComingBackFromAnExerciseKeepsTheMenusState) {
     ASSERT_NE(scherm, nullptr);
     EXPECT_FALSE(menu->isVisible());
     dialogen.antwoorden = {Antwoord::Nee};
-    scherm->werkbalk->imgSluiten->Click();
+    emit scherm->findChild<Plaatje*>("imgSluiten")->Click();
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->lblInfo->text(), "tik het aantal klankgroepen in");
     EXPECT_TRUE(menu->werkbalk->fraMuziek->isVisible());
@@ -116,7 +116,7 @@ TEST_F(Menu, MusicOnOffAndATuneChosenOnAnExerciseScreen) {
     menu->cmdOefening2->click();
     auto* scherm = ZichtbaarScherm<frmKlopsel2>();
     ASSERT_NE(scherm, nullptr);
-    Werkbalk* wb = scherm->werkbalk;
+    Werkbalk* wb = scherm->findChild<Werkbalk*>();
     // The exercise screens show "regendansje" above "Iers deuntje 3".
     EXPECT_LT(wb->optMuziek[6]->y(), wb->optMuziek[5]->y());
     EXPECT_GT(menu->werkbalk->optMuziek[6]->y(), menu->werkbalk->optMuziek[5]->y());
@@ -130,7 +130,7 @@ TEST_F(Menu, MusicOnOffAndATuneChosenOnAnExerciseScreen) {
 
     // The same tune plays when "O.K." is pressed on the menu without a choice.
     dialogen.antwoorden = {Antwoord::Nee};
-    scherm->werkbalk->imgSluiten->Click();
+    emit scherm->findChild<Plaatje*>("imgSluiten")->Click();
     audio.handelingen.clear();
     menu->werkbalk->imgMuziek2->Click();
     menu->werkbalk->cmdMuziekKeuze->click();
@@ -160,37 +160,12 @@ TEST_F(Menu, MusicChoiceIconIsIgnoredWhileItsFrameIsOpen) {
     EXPECT_TRUE(wb->fraMuziek->isVisible());
 }
 
-TEST_F(Menu, SettingsChangeTheSeriesAndSluitenRestartsIt) {
-    menu->cmdOefening1->click();
-    auto* s = ZichtbaarScherm<frmKlopsel1>();
-    ASSERT_NE(s, nullptr);
-    s->werkbalk->imgInstellen->Click();
-    EXPECT_TRUE(s->werkbalk->fraInstellen2->isVisible());
-    EXPECT_TRUE(s->werkbalk->fraInstellen3->isVisible());
-    EXPECT_TRUE(s->werkbalk->chkGeluid->isChecked());
-    s->werkbalk->opt3->click();
-    EXPECT_EQ(s->AantalOefeningen, 30);
-    s->cmdJuist_Click();
-    s->cmdVolgende_Click();
-    s->cmdJuist_Click();
-    EXPECT_EQ(s->OefeningNr, 2);
-    const QString eersteWoord = s->lblWoord[0]->text();
-    s->werkbalk->cmdInstellen->click();
-    EXPECT_FALSE(s->werkbalk->fraInstellen2->isVisible());
-    EXPECT_EQ(s->OefeningNr, 0);
-    EXPECT_EQ(s->Punten, 0);
-    EXPECT_EQ(s->lblMaxScore->text(), "0");
-    EXPECT_EQ(s->AantalOefeningen, 30);
-    EXPECT_TRUE(s->cmdJuist->isVisible());
-    EXPECT_FALSE(s->cmdVolgende->isVisible());
-}
-
 TEST_F(Menu, HelpScreensCloseWithTheExerciseAndOnAClickOfExercise1) {
     menu->cmdOefening1->click();
     auto* s = ZichtbaarScherm<frmKlopsel1>();
     ASSERT_NE(s, nullptr);
-    s->werkbalk->imgHelp->Click();
-    s->werkbalk->imgHelp->Click();
+    emit s->findChild<Plaatje*>("imgHelp")->Click();
+    emit s->findChild<Plaatje*>("imgHelp")->Click();
     EXPECT_EQ(s->findChildren<QWidget*>().size() > 0, true);
     auto helpSchermen = [] {
         int n = 0;
@@ -203,10 +178,10 @@ TEST_F(Menu, HelpScreensCloseWithTheExerciseAndOnAClickOfExercise1) {
     emit s->Click();
     EXPECT_EQ(helpSchermen(), 0);
 
-    s->werkbalk->imgHelp->Click();
+    emit s->findChild<Plaatje*>("imgHelp")->Click();
     EXPECT_EQ(helpSchermen(), 1);
     dialogen.antwoorden = {Antwoord::Nee};
-    s->werkbalk->imgSluiten->Click();
+    emit s->findChild<Plaatje*>("imgSluiten")->Click();
     EXPECT_EQ(helpSchermen(), 0);
 }
 

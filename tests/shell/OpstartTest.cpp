@@ -2,11 +2,13 @@
 #include "DataMap.h"
 #include "Dubbels.h"
 #include "Muziek.h"
+#include "Willekeur.h"
 #include "frmIntro.h"
 #include "frmKlopsel.h"
 #include "frmMenu.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,7 +25,10 @@ void Opruimen() {
 class Opstart : public ::testing::Test {
 protected:
     void SetUp() override { data.Woordenlijst(); }
-    void TearDown() override { Opruimen(); }
+    void TearDown() override {
+        Willekeur::ZetBron({});
+        Opruimen();
+    }
 
     // Runs the intro's start-up with the given answer to the name prompt.
     void Start(std::optional<QString> naam) {
@@ -110,19 +115,76 @@ TEST_F(Opstart, MenuOpensAnExerciseAndHidesItself) {
     EXPECT_FALSE(menu->isVisible());
     auto* scherm = ZichtbaarScherm<frmKlopsel1>();
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(scherm->lblWoord[0]->isVisible(), true);
+    EXPECT_EQ(scherm->findChild<QLabel*>("lblWoord(0)")->isVisible(), true);
 }
 
-TEST_F(Opstart, MenuStaysWhenTheWordListIsMissing) {
+TEST_F(Opstart, EenWoordenlijstDieGeenRijKanVullenStuurtHetKindTerugNaarHetMenu) {
+    struct Geval {
+        QByteArray lijst;
+        int soort;
+        QString fragment;
+        // Fails on the page after the first, when the menu is hidden.
+        bool bijVolgende = false;
+    };
+    const std::vector<Geval> gevallen = {
+        {QByteArray(), 1, "is niet gevonden"},
+        {"een|1|een|||\r\n", 1, "heeft geen regel 2"},
+        {QByteArray("kort|1\r\n").repeated(3), 1, "Regel 2 van de woordenlijst"},
+        {QByteArray("\r\n").repeated(3), 2, "Regel 2 van de woordenlijst"},
+        {QByteArray(), 2, "is niet gevonden", true},
+    };
     Start(QString("Sanne"));
-    QFile::remove(data.Pad("Data", "klopsel.txt"));
     frmMenu* menu = ZichtbaarScherm<frmMenu>();
     ASSERT_NE(menu, nullptr);
-    menu->cmdOefening2->click();
-    ASSERT_EQ(dialogen.berichten.size(), 1u);
-    EXPECT_TRUE(dialogen.berichten[0].tekst.contains("klopsel.txt"));
-    EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(ZichtbaarScherm<frmKlopsel2>(), nullptr);
+    const QString pad = data.Pad("Data", "klopsel.txt");
+    for (const auto& g : gevallen) {
+        const std::string wat = g.fragment.toStdString();
+        // Draws that pick the lines 2, 3, ... in turn.
+        auto volgende = std::make_shared<int>(2);
+        Willekeur::ZetBron(
+            [volgende] { return (static_cast<float>((*volgende)++) - 0.5f) / 956.0f; });
+        const auto zetLijst = [&] {
+            if (g.lijst.isNull()) {
+                QFile::remove(pad);
+            } else {
+                data.Schrijf("Data", "klopsel.txt", g.lijst);
+            }
+        };
+        if (!g.bijVolgende) {
+            zetLijst();
+        }
+        dialogen.berichten.clear();
+        (g.soort == 1 ? menu->cmdOefening1 : menu->cmdOefening2)->click();
+        if (g.bijVolgende) {
+            auto* scherm = ZichtbaarScherm<frmKlopsel2>();
+            ASSERT_NE(scherm, nullptr) << wat;
+            ASSERT_FALSE(menu->isVisible()) << wat;
+            zetLijst();
+            scherm->findChild<QPushButton*>("cmdJuist")->click();
+            dialogen.berichten.clear();
+            scherm->findChild<QPushButton*>("cmdVolgende")->click();
+        }
+        ASSERT_EQ(dialogen.berichten.size(), 1u) << wat;
+        const GetoondBericht& bericht = dialogen.berichten[0];
+        EXPECT_TRUE(bericht.tekst.contains(g.fragment)) << bericht.tekst.toStdString();
+        EXPECT_TRUE(bericht.tekst.contains(pad)) << wat;
+        EXPECT_TRUE(bericht.tekst.contains("klopsel.txt")) << wat;
+        EXPECT_EQ(bericht.pictogram, Pictogram::Kritiek) << wat;
+        EXPECT_TRUE(menu->isVisible()) << wat;
+        EXPECT_EQ(ZichtbaarScherm<frmKlopsel1>(), nullptr) << wat;
+        EXPECT_EQ(ZichtbaarScherm<frmKlopsel2>(), nullptr) << wat;
+        // The screen closed itself; it goes once the event loop comes round.
+        int open = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* scherm = qobject_cast<frmKlopsel*>(w)) {
+                EXPECT_TRUE(scherm->IsOntladen()) << wat;
+                ++open;
+            }
+        }
+        EXPECT_EQ(open, 1) << wat;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        data.Woordenlijst();
+    }
 }
 
 TEST_F(Opstart, IntroHeeftEenVensterRandEnEenOmlijndKader) {

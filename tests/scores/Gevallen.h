@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+// A case of a parameterised test, named by `wat` in the test's name and in the
+// output of a failure. The case types of these tests derive from it.
+struct GenoemdGeval {
+    const char* wat;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const GenoemdGeval& g) {
+    return os << g.wat;
+}
+
+// The name of each instantiated test: its case's `wat`.
+inline constexpr auto GevalNaam = [](const auto& info) { return std::string(info.param.wat); };
