@@ -4,7 +4,6 @@
 #include "Scherm.h"
 
 #include <QTimer>
-#include <functional>
 
 class QTextDocument;
 
@@ -43,10 +42,4 @@ public:
     NaamLabel* lblNaam;
     Label* Label1;
     QTimer* Timer1;
-
-    // How the program ends: stop the music and leave the event loop. Tests put
-    // in their own.
-    static std::function<void()> ProgrammaEinde;
-    // The farewell: four parts separated by runs of 18, 16 and 10 spaces.
-    static const QString Afscheid;
 };

@@ -1,17 +1,13 @@
 #include "frmGebruik.h"
 
 #include "Algemeen.h"
+#include "Bureaublad.h"
 #include "Twips.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
 #include <QMouseEvent>
 #include <QUrlQuery>
-
-std::function<void(const QUrl&)> frmGebruik::OpenAdres = [](const QUrl& adres) {
-    QDesktopServices::openUrl(adres);
-};
 
 namespace {
 const QColor Blauw(0x00, 0x00, 0xFF);
@@ -88,11 +84,11 @@ void frmGebruik::lblMail_Click() {
     vraag.addQueryItem(QStringLiteral("subject"),
                        QStringLiteral("Een bedenking, een vraagje, ... voor MOLVEX."));
     adres.setQuery(vraag);
-    OpenAdres(adres);
+    bureaublad().OpenAdres(adres);
 }
 
 void frmGebruik::lblURL_Click() {
-    OpenAdres(QUrl(MakerWebsite + QStringLiteral("/")));
+    bureaublad().OpenAdres(QUrl(MakerWebsite + QStringLiteral("/")));
 }
 
 void frmGebruik::SluitVerzoek() {

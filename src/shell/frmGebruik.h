@@ -4,8 +4,6 @@
 #include "Scherm.h"
 
 #include <QPlainTextEdit>
-#include <QUrl>
-#include <functional>
 
 // The info screen: who made the program, how to reach the maker, and the
 // usage agreement. Its button brings the menu back.
@@ -22,10 +20,6 @@ public:
     Label* lblURL;
     QPlainTextEdit* Text2;
     QPushButton* cmdSluit;
-
-    // Hands an address to the desktop (mail program, browser); a system
-    // without one simply does nothing. Tests record the addresses instead.
-    static std::function<void(const QUrl&)> OpenAdres;
 
 protected:
     void SluitVerzoek() override;

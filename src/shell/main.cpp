@@ -1,14 +1,26 @@
 #include "Audio.h"
 #include "Besturing.h"
+#include "Bureaublad.h"
 #include "Muziek.h"
 #include "Signalen.h"
 #include "Stijl.h"
 #include "Twips.h"
-#include "frmEinde.h"
 #include "frmIntro.h"
 
 #include <QApplication>
 #include <QTimer>
+
+namespace {
+// The program's desktop: every screen that is left goes with the program, and
+// the music stops with its host before the event loop ends.
+class KlopselBureaublad final : public QtBureaublad {
+public:
+    void BeeindigProgramma() override {
+        delete MuziekHost();
+        QtBureaublad::BeeindigProgramma();
+    }
+};
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -23,7 +35,8 @@ int main(int argc, char** argv) {
 
     // A logout or kill ends the program as its closing screen does, once the
     // step in progress (a score file being written) is done.
-    EindigBijSignaal([] { frmEinde::ProgrammaEinde(); });
+    ZetBureaublad(std::make_unique<KlopselBureaublad>());
+    EindigBijSignaal([] { bureaublad().BeeindigProgramma(); });
 
     auto* intro = new frmIntro();
     intro->Toon();

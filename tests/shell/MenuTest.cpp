@@ -40,6 +40,7 @@ protected:
     DataMap data;
     ScriptDialogen& dialogen = ZetScriptDialogen();
     OpnameAudio& audio = ZetOpnameAudio();
+    OpnameBureaublad& bureaublad = ZetOpnameBureaublad();
     frmMuziek* host;
     frmMenu* menu;
 };
@@ -211,8 +212,6 @@ TEST_F(Menu, HelpScreensCloseWithTheExerciseAndOnAClickOfExercise1) {
 }
 
 TEST_F(Menu, ClosingFromTheMenuThanksTheChildAndEndsTheProgram) {
-    int einden = 0;
-    frmEinde::ProgrammaEinde = [&] { ++einden; };
     for (const QString naam : {QString("Sanne"), QString()}) {
         SpelerNaam = naam;
         auto* m = ZichtbaarScherm<frmMenu>();
@@ -233,9 +232,6 @@ TEST_F(Menu, ClosingFromTheMenuThanksTheChildAndEndsTheProgram) {
         EXPECT_EQ(einde->findChild<QLabel*>("Label1")->text().split('\n'),
                   QStringList({"Vond je het de moeite waard ?", "Fijn zo !",
                                "Bedankt voor je moeite en ...", "tot een volgende keer !"}));
-        EXPECT_EQ(frmEinde::Afscheid, "Vond je het de moeite waard ?                  Fijn zo !"
-                                      "                Bedankt voor je moeite en ...          "
-                                      "tot een volgende keer !");
         EXPECT_EQ(einde->Timer1->interval(), 3500);
         EXPECT_TRUE(einde->Timer1->isActive());
         // Clicks and keys change nothing; closing it is refused.
@@ -243,28 +239,25 @@ TEST_F(Menu, ClosingFromTheMenuThanksTheChildAndEndsTheProgram) {
         QTest::keyClick(einde, Qt::Key_Escape);
         einde->close();
         EXPECT_TRUE(einde->isVisible());
-        EXPECT_EQ(einden, 0);
+        EXPECT_EQ(bureaublad.einden, 0);
         einde->Timer1_Timer();
-        EXPECT_EQ(einden, 1);
-        einden = 0;
+        EXPECT_EQ(bureaublad.einden, 1);
+        bureaublad.einden = 0;
         delete einde;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
 TEST_F(Menu, TheClosingScreenEndsOnTimeEvenWithoutItsPicture) {
-    int einden = 0;
-    frmEinde::ProgrammaEinde = [&] { ++einden; };
     frmEinde einde;
     einde.Laad();
     einde.Toon();
     EXPECT_TRUE(einde.imgEinde->Picture().isNull());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return einden == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bureaublad.einden == 1; }, 5000));
 }
 
 TEST_F(Menu, InfoScreenHandsItsAddressesToTheDesktop) {
-    std::vector<QUrl> adressen;
-    frmGebruik::OpenAdres = [&](const QUrl& u) { adressen.push_back(u); };
+    const std::vector<QUrl>& adressen = bureaublad.adressen;
     menu->werkbalk->imgInfo->Click();
     auto* info = ZichtbaarScherm<frmGebruik>();
     ASSERT_NE(info, nullptr);

@@ -30,13 +30,10 @@ protected:
             "Data", "klopsel.txt",
             QByteArray("<u>Sam</u> &amp; <s>Kim</s>|2|<b>a</b>|&lt;i&gt;||\r\n").repeated(956));
         Willekeur::ZetBron([] { return 0.5f; });
-        einde = frmEinde::ProgrammaEinde;
-        frmEinde::ProgrammaEinde = [] {};
         ZetMenu(&menu);
     }
     void TearDown() override {
         Willekeur::ZetBron({});
-        frmEinde::ProgrammaEinde = einde;
         ZetMenu(nullptr);
         Twips::ZetFactor(1.0);
         delete BestaandScoresScherm();
@@ -46,7 +43,7 @@ protected:
     QWidget menu;
     ScriptDialogen& dialogen = ZetScriptDialogen();
     OpnameAudio& audio = ZetOpnameAudio();
-    std::function<void()> einde;
+    OpnameBureaublad& bureaublad = ZetOpnameBureaublad();
 };
 
 // The label of a real message box for a text the program asked to show.
