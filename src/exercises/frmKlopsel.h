@@ -28,10 +28,8 @@ public:
     void cmdVolgende_Click();
     // Asks whether to show the top ten, then closes the screen either way.
     void imgSluiten_Click();
-    void tmrTitel_Timer();
 
     // The state a screen keeps from its Load until it is closed.
-    QString TitelTekst;
     int OefeningSoort;
     int AantalOefeningen = 10;
     int OefeningNr = 0;
@@ -64,7 +62,6 @@ public:
     Label* lblMaxScore;
     Plaatje* img01;
     Plaatje* img02 = nullptr;
-    QTimer* tmrTitel;
     Werkbalk* werkbalk;
 
 protected:
@@ -78,6 +75,8 @@ private:
     bool LaadRij(int k);
     void WoordenlijstFout(const QString& reden);
     void ToonPagina(bool zichtbaar);
+
+    class LopendeTitel* titel_;
 };
 
 class frmKlopsel1 : public frmKlopsel {

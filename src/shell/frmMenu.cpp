@@ -2,8 +2,8 @@
 
 #include "Algemeen.h"
 #include "BeeldReeks.h"
+#include "LopendeTitel.h"
 #include "MenuAnimatie.h"
-#include "Tekst.h"
 #include "Twips.h"
 #include "frmEinde.h"
 #include "frmGebruik.h"
@@ -75,11 +75,8 @@ frmMenu::frmMenu() : Scherm("frmMenu", "  KLOPSEL", Vorm::Maximaal) {
     connect(werkbalk, &Werkbalk::InfoGevraagd, this, &frmMenu::imgInfo_Click);
     connect(werkbalk, &Werkbalk::SluitenGevraagd, this, &frmMenu::imgSluiten_Click);
 
-    tmrTitel = new QTimer(this);
-    tmrTitel->setObjectName("tmrTitel");
-    tmrTitel->setInterval(600);
-    connect(tmrTitel, &QTimer::timeout, this, &frmMenu::tmrTitel_Timer);
-    tmrTitel->start();
+    titel_ = new LopendeTitel(this);
+    titel_->Start();
     ZetMenu(this);
 }
 
@@ -95,13 +92,8 @@ void frmMenu::maakLabels() {
 }
 
 void frmMenu::Laad() {
-    TitelTekst = QString(30, QLatin1Char(' ')) + windowTitle();
+    titel_->LaadTekst();
     animatie->Start();
-}
-
-void frmMenu::tmrTitel_Timer() {
-    TitelTekst = DraaiTitel(TitelTekst);
-    setWindowTitle(TitelTekst);
 }
 
 bool frmMenu::eventFilter(QObject* o, QEvent* e) {

@@ -21,17 +21,14 @@ public:
     ~frmMenu() override;
 
     void Laad() override;
-    void tmrTitel_Timer();
     void cmdOefening1_Click();
     void cmdOefening2_Click();
     void imgInfo_Click();
     void imgSluiten_Click();
 
-    QString TitelTekst;
     Label* lblInfo;
     QPushButton* cmdOefening1;
     QPushButton* cmdOefening2;
-    QTimer* tmrTitel;
     Werkbalk* werkbalk;
     Plaatje* imgAnimGif0;
     QLineEdit* txtAnimGif;
@@ -46,4 +43,6 @@ protected:
 private:
     void maakLabels();
     void openOefening(class frmKlopsel* scherm);
+
+    class LopendeTitel* titel_;
 };

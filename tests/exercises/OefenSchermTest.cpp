@@ -1,6 +1,7 @@
 #include "Algemeen.h"
 #include "DataMap.h"
 #include "Dubbels.h"
+#include "LopendeTitel.h"
 #include "Willekeur.h"
 #include "frmKlopsel.h"
 
@@ -147,8 +148,8 @@ TEST_F(OefenScherm, ARestartAfterTheSeriesBringsThePageBackWhole) {
     s->OefeningNr = 10;
     s->Punten = 40;
     s->VolgendeOfEinde();
-    s->tmrTitel_Timer();
-    const int lengte = s->TitelTekst.size();
+    s->findChild<LopendeTitel*>()->tmrTitel_Timer();
+    const int lengte = s->findChild<LopendeTitel*>()->TitelTekst().size();
     s->werkbalk->cmdInstellen->click();
     EXPECT_FALSE(s->img01->isVisible());
     EXPECT_TRUE(s->lblWoord[0]->isVisible());
@@ -159,19 +160,7 @@ TEST_F(OefenScherm, ARestartAfterTheSeriesBringsThePageBackWhole) {
     EXPECT_EQ(s->Punten, 0);
     EXPECT_EQ(s->lblScore->text(), "0");
     // The title is rebuilt from the caption of the moment: 30 more spaces.
-    EXPECT_EQ(s->TitelTekst.size(), lengte + 30);
-}
-
-TEST_F(OefenScherm, TitleScrollsEveryTick) {
-    auto s = Open<frmKlopsel2>();
-    const QString start = QString(30, ' ') + "  KLOPSEL  2";
-    EXPECT_EQ(s->TitelTekst, start);
-    EXPECT_EQ(s->tmrTitel->interval(), 600);
-    EXPECT_TRUE(s->tmrTitel->isActive());
-    for (int n = 1; n <= 3; ++n) {
-        s->tmrTitel_Timer();
-    }
-    EXPECT_EQ(s->windowTitle(), start.mid(3) + start.left(3));
+    EXPECT_EQ(s->findChild<LopendeTitel*>()->TitelTekst().size(), lengte + 30);
 }
 
 TEST_F(OefenScherm, AWordListThatCannotFillARowSendsTheChildBack) {

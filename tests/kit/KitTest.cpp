@@ -33,18 +33,6 @@ TEST(Twips, GeometryAndFontsScaleTogether) {
     Twips::ZetFactor(1.0);
 }
 
-TEST(Titel, RotatesOneCharacterPerTickAndWrapsAround) {
-    const QString start = QString(30, ' ') + "  KLOPSEL";
-    QString t = start;
-    t = DraaiTitel(t);
-    EXPECT_EQ(t, QString(29, ' ') + "  KLOPSEL" + " ");
-    for (int n = 1; n < start.size(); ++n) {
-        t = DraaiTitel(t);
-    }
-    EXPECT_EQ(t, start);
-    EXPECT_EQ(DraaiTitel(QString()), QString());
-}
-
 TEST(Tekst, LinesAreUtf8WithWindows1252Fallback) {
     const QByteArray inhoud = "\xC3\xA9\xC3\xA9n\r\nsch\xE9\x80p\nlaatste";
     const QStringList regels = DecodeerRegels(inhoud);

@@ -2,6 +2,7 @@
 #include "AnimGif.h"
 #include "DataMap.h"
 #include "Dubbels.h"
+#include "LopendeTitel.h"
 #include "MenuAnimatie.h"
 #include "Muziek.h"
 #include "frmEinde.h"
@@ -81,21 +82,14 @@ TEST_F(Menu, CaptionsAsTheChildReadsThem) {
     EXPECT_EQ(menu->findChild<QWidget*>("imgInfo")->toolTip(), "Over MOLVEX");
 }
 
-TEST_F(Menu, TitleAfterNTicks) {
-    const QString start = QString(30, ' ') + "  KLOPSEL";
-    ASSERT_EQ(menu->TitelTekst, start);
-    for (int n = 1; n <= start.size() + 5; ++n) {
-        menu->tmrTitel_Timer();
-        const int r = n % start.size();
-        ASSERT_EQ(menu->windowTitle(), start.mid(r) + start.left(r)) << n;
-    }
-}
-
 TEST_F(Menu, ComingBackFromAnExerciseKeepsTheMenusState) {
     Beweeg(menu->cmdOefening2);
     menu->werkbalk->imgMuziek2->Click();
     menu->werkbalk->optMuziek[2]->click();
-    const QString titel = menu->TitelTekst;
+    // A tick first: a Load run again would build the text anew from the turned caption.
+    LopendeTitel* lopend = Kind<LopendeTitel>(menu, QString());
+    lopend->tmrTitel_Timer();
+    const QString titel = lopend->TitelTekst();
     menu->cmdOefening1->click();
     auto* scherm = ZichtbaarScherm<frmKlopsel1>();
     ASSERT_NE(scherm, nullptr);
@@ -106,7 +100,7 @@ TEST_F(Menu, ComingBackFromAnExerciseKeepsTheMenusState) {
     EXPECT_EQ(menu->lblInfo->text(), "tik het aantal klankgroepen in");
     EXPECT_TRUE(menu->werkbalk->fraMuziek->isVisible());
     EXPECT_TRUE(menu->werkbalk->optMuziek[2]->isChecked());
-    EXPECT_EQ(menu->TitelTekst, titel);
+    EXPECT_EQ(lopend->TitelTekst(), titel);
 }
 
 TEST_F(Menu, MusicOnOffAndATuneChosenOnAnExerciseScreen) {

@@ -12,8 +12,14 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
+
+// A failed comparison shows a QString as its text.
+inline void PrintTo(const QString& tekst, std::ostream* os) {
+    *os << '"' << tekst.toStdString() << '"';
+}
 
 // Test doubles for the interfaces that would otherwise open a modal box, a
 // sound device, a browser, or end the test program. Each records what the
