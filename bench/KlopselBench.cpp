@@ -76,7 +76,7 @@ void WoordRegelsLezen(benchmark::State& state) {
 // verdict and the read-rank-write-read cycle of the score file.
 template <typename T> void PaginaNakijken(benchmark::State& state) {
     auto s = OpenOefening<T>();
-    s->werkbalk->chkGeluid->setChecked(false);
+    s->template findChild<QCheckBox*>("chkGeluid")->setChecked(false);
     VulAntwoorden(*s);
     for (auto _ : state) {
         // Never the last page of a series: that shows a photo instead.

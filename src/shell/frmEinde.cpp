@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -93,17 +94,17 @@ void NaamLabel::vulDocument(QTextDocument& doc, int pixels, int breedte) const {
 
 frmEinde::frmEinde() : Scherm("frmEinde", "  KLOPSEL", Vorm::Maximaal) {
     ZetAchtergrond(QColor(0xE0, 0xE0, 0xE0), Bron("achtergrond.png"));
-    imgEinde = new Plaatje(this, "imgEinde", Twips::rect(3360, 120, 5295, 5535), true);
-    Label2 = new Label(this, "Label2", "Bedankt,", Twips::rect(3960, 5760, 1815, 495),
-                       {Twips::letter("Arial", 20.25, true), Blauw, false});
-    lblNaam = new NaamLabel(
+    imgEinde_ = new Plaatje(this, "imgEinde", Twips::rect(3360, 120, 5295, 5535), true);
+    new Label(this, "Label2", "Bedankt,", Twips::rect(3960, 5760, 1815, 495),
+              {Twips::letter("Arial", 20.25, true), Blauw, false});
+    lblNaam_ = new NaamLabel(
         this, "lblNaam", "vriendje", Twips::rect(NaamLinks, NaamBoven, 1590, 480),
         {Twips::letter("Arial", 20.25, true), Rood, true, Qt::AlignHCenter | Qt::AlignTop});
-    Label1 = new Label(
+    label1_ = new Label(
         this, "Label1", Afscheid.join(QLatin1Char('\n')),
         Twips::rect(3960, AfscheidBoven, 4815, 1455),
         {Twips::letter("Arial", 15.75, true), Blauw, false, Qt::AlignLeft | Qt::AlignTop, true});
-    Timer1 = new QTimer(this);
+    auto* Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(3500);
     Timer1->setSingleShot(true);
@@ -112,13 +113,14 @@ frmEinde::frmEinde() : Scherm("frmEinde", "  KLOPSEL", Vorm::Maximaal) {
 }
 
 void frmEinde::Laad() {
-    lblNaam->ZetCaption(SpelerNaam.isEmpty() ? QStringLiteral("vriendje") : SpelerNaam);
-    lblNaam->PasIn(Twips::maat(NaamRuimteBreedte, NaamRuimteHoogte),
-                   Twips::letter(QStringLiteral("Arial"), KleinsteNaamPunten, true).pixelSize());
-    Label1->move(Label1->x(), std::max(Twips::px(AfscheidBoven), lblNaam->geometry().bottom() + 1 +
-                                                                     Twips::px(AfscheidAfstand)));
+    lblNaam_->ZetCaption(SpelerNaam.isEmpty() ? QStringLiteral("vriendje") : SpelerNaam);
+    lblNaam_->PasIn(Twips::maat(NaamRuimteBreedte, NaamRuimteHoogte),
+                    Twips::letter(QStringLiteral("Arial"), KleinsteNaamPunten, true).pixelSize());
+    label1_->move(label1_->x(),
+                  std::max(Twips::px(AfscheidBoven),
+                           lblNaam_->geometry().bottom() + 1 + Twips::px(AfscheidAfstand)));
     // A missing picture leaves the box empty; the screen still ends on time.
-    imgEinde->ZetPicture(QPixmap(DataPad("Beeld", "trommelaar.gif")));
+    imgEinde_->ZetPicture(QPixmap(DataPad("Beeld", "trommelaar.gif")));
 }
 
 void frmEinde::Timer1_Timer() {

@@ -3,8 +3,6 @@
 #include "Besturing.h"
 #include "Scherm.h"
 
-#include <QTimer>
-
 class QTextDocument;
 
 // The player's name, centred, in a box that follows it. A name a little too
@@ -37,9 +35,8 @@ public:
     void Laad() override;
     void Timer1_Timer();
 
-    Plaatje* imgEinde;
-    Label* Label2;
-    NaamLabel* lblNaam;
-    Label* Label1;
-    QTimer* Timer1;
+private:
+    Plaatje* imgEinde_;
+    NaamLabel* lblNaam_;
+    Label* label1_;
 };

@@ -3,8 +3,6 @@
 #include "Besturing.h"
 #include "Scherm.h"
 
-#include <QPlainTextEdit>
-
 // The info screen: who made the program, how to reach the maker, and the
 // usage agreement. Its button brings the menu back.
 class frmGebruik : public Scherm {
@@ -16,16 +14,11 @@ public:
     void lblMail_Click();
     void lblURL_Click();
 
-    Label* lblMail;
-    Label* lblURL;
-    QPlainTextEdit* Text2;
-    QPushButton* cmdSluit;
-
 protected:
     void SluitVerzoek() override;
     bool eventFilter(QObject* o, QEvent* e) override;
-};
 
-// The maker's addresses, on the reserved example domain.
-inline const QString MakerEmail = QStringLiteral("info@molvex.example");
-inline const QString MakerWebsite = QStringLiteral("https://www.molvex.example");
+private:
+    Label* lblMail_;
+    Label* lblURL_;
+};

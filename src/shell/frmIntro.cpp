@@ -56,11 +56,11 @@ frmIntro::frmIntro() : Scherm("frmIntro", QString(), Vorm::Gecentreerd) {
               Twips::rect(1080, 4200, 4215, 375),
               Stijl(9.75, Rood, false, Qt::AlignLeft, false, false));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(3000);
-    connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
-    Timer1->start();
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName("Timer1");
+    timer1_->setInterval(3000);
+    connect(timer1_, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+    timer1_->start();
 }
 
 void frmIntro::paintEvent(QPaintEvent* e) {
@@ -77,7 +77,7 @@ void frmIntro::Timer1_Timer() {
         return;
     }
     gestart_ = true;
-    Timer1->stop();
+    timer1_->stop();
 
     auto* muziek = new frmMuziek();
     muziek->Laad();

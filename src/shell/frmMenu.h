@@ -2,14 +2,13 @@
 
 #include "Besturing.h"
 #include "Scherm.h"
-#include "Werkbalk.h"
-
-#include <QTimer>
 
 #include <memory>
 
 class BeeldReeks;
+class LopendeTitel;
 class MenuAnimatie;
+class frmKlopsel;
 
 // The main menu: explains what a klankgroep is, opens the two exercises, and
 // is the screen every other screen returns to. Created once; hiding and
@@ -26,15 +25,6 @@ public:
     void imgInfo_Click();
     void imgSluiten_Click();
 
-    Label* lblInfo;
-    QPushButton* cmdOefening1;
-    QPushButton* cmdOefening2;
-    Werkbalk* werkbalk;
-    Plaatje* imgAnimGif0;
-    QLineEdit* txtAnimGif;
-    std::unique_ptr<BeeldReeks> imgAnimGif;
-    MenuAnimatie* animatie;
-
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -42,7 +32,11 @@ protected:
 
 private:
     void maakLabels();
-    void openOefening(class frmKlopsel* scherm);
+    void openOefening(frmKlopsel* scherm);
 
-    class LopendeTitel* titel_;
+    Label* lblInfo_;
+    QPushButton* cmdOefening1_;
+    std::unique_ptr<BeeldReeks> imgAnimGif_;
+    MenuAnimatie* animatie_;
+    LopendeTitel* titel_;
 };

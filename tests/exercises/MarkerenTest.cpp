@@ -118,7 +118,7 @@ TEST_F(Markeren, Exercise1NineRightIsOepsAndEveryPageIsRanked) {
 TEST_F(Markeren, Exercise2CountsOnePointAWordAndSoundCanBeSwitchedOff) {
     frmKlopsel2 s;
     s.Laad();
-    s.werkbalk->chkGeluid->click();
+    s.findChild<QCheckBox*>("chkGeluid")->click();
     TypPagina(s);
     s.cmdJuist_Click();
     EXPECT_EQ(s.Punten, 10);
@@ -154,7 +154,7 @@ TEST_F(Markeren, ClosingAsksForTheTopTenAndGoesThereOrToTheMenu) {
         auto* s = new frmKlopsel2();
         s->Laad();
         s->Toon();
-        s->werkbalk->imgSluiten->Click();
+        s->findChild<Plaatje*>("imgSluiten")->Click();
         ASSERT_EQ(dialogen.berichten.size(), 1u);
         EXPECT_EQ(dialogen.berichten[0].tekst, "Wil je de 10 hoogste scores zien ?");
         EXPECT_EQ(dialogen.berichten[0].titel, "EINDE VAN 'KLOPSEL  2'.");

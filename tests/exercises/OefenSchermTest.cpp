@@ -120,12 +120,12 @@ TEST_F(OefenScherm, SeriesGoesOnBelowItsLengthAndEndsWithMessageAndPhoto) {
 
 TEST_F(OefenScherm, ALoweredLengthEndsTheSeriesAndTheMessageNamesIt) {
     auto s = Open<frmKlopsel1>();
-    s->werkbalk->opt3->click();
+    s->findChild<QRadioButton*>("opt3")->click();
     EXPECT_EQ(s->AantalOefeningen, 30);
     s->OefeningNr = 15;
     s->VolgendeOfEinde();
     EXPECT_TRUE(dialogen.berichten.empty());
-    s->werkbalk->opt1->click();
+    s->findChild<QRadioButton*>("opt1")->click();
     s->OefeningNr = 16;
     s->VolgendeOfEinde();
     ASSERT_EQ(dialogen.berichten.size(), 1u);
@@ -150,7 +150,7 @@ TEST_F(OefenScherm, ARestartAfterTheSeriesBringsThePageBackWhole) {
     s->VolgendeOfEinde();
     s->findChild<LopendeTitel*>()->tmrTitel_Timer();
     const int lengte = s->findChild<LopendeTitel*>()->TitelTekst().size();
-    s->werkbalk->cmdInstellen->click();
+    s->findChild<QPushButton*>("cmdInstellen")->click();
     EXPECT_FALSE(s->img01->isVisible());
     EXPECT_TRUE(s->lblWoord[0]->isVisible());
     EXPECT_TRUE(s->txtAntwoord[0][0]->isVisible());

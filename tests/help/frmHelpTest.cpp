@@ -78,7 +78,7 @@ TEST_F(HelpScherm, OpbouwNaDeLoad) {
     EXPECT_EQ(h.objectName(), "frmHelp");
     EXPECT_EQ(h.windowTitle(), "   UITLEG  BIJ  KLOPSEL");
     EXPECT_EQ(h.size(), Twips::maat(8415, 4920));
-    EXPECT_EQ(h.AchtergrondKleur(), QColor(224, 224, 224));
+    EXPECT_EQ(h.palette().color(QPalette::Window), QColor(224, 224, 224));
     EXPECT_EQ(h.pos(), Twips::punt(3000, 2400));
     EXPECT_FALSE(h.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(h.windowType(), Qt::Tool);

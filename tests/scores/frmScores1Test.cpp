@@ -225,7 +225,8 @@ TEST_F(TopTien, DeKoppenStaanBovenHunKolommenMetElkeLetterbreedte) {
     };
     const auto kop = [&](const char* naam) {
         const QWidget* label = scherm.findChild<QWidget*>(naam);
-        const auto stukken = Inkt(beeld, label->geometry(), scherm.AchtergrondKleur(), kier);
+        const auto stukken =
+            Inkt(beeld, label->geometry(), scherm.palette().color(QPalette::Window), kier);
         return stukken.empty() ? -1000 : stukken.front().first;
     };
     const auto drie = rij(0), twee = rij(1), leeg = rij(9);

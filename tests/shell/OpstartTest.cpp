@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,8 +71,9 @@ TEST_F(Opstart, SequenceRunsOnceInItsOrder) {
     };
     auto* intro = new frmIntro();
     intro->Toon();
-    EXPECT_EQ(intro->Timer1->interval(), 3000);
-    EXPECT_TRUE(intro->Timer1->isActive());
+    const QTimer* timer1 = Kind<QTimer>(intro, "Timer1");
+    EXPECT_EQ(timer1->interval(), 3000);
+    EXPECT_TRUE(timer1->isActive());
     EXPECT_EQ(ZichtbaarScherm<frmMenu>(), nullptr);
     intro->Timer1_Timer();
     intro->Timer1_Timer();
@@ -81,7 +83,7 @@ TEST_F(Opstart, SequenceRunsOnceInItsOrder) {
     EXPECT_TRUE(menuZichtbaar);
     EXPECT_TRUE(introNogOpen);
     EXPECT_TRUE(intro->IsOntladen());
-    EXPECT_FALSE(intro->Timer1->isActive());
+    EXPECT_FALSE(timer1->isActive());
     ASSERT_NE(MuziekHost(), nullptr);
     // Host Load (start, off, on), then the intro's own start, off, on.
     EXPECT_EQ(audio.handelingen.filter("speel").size(), 4);
@@ -99,14 +101,22 @@ TEST_F(Opstart, IntroShowsItsTexts) {
     EXPECT_EQ(
         intro.findChild<QLabel*>("lblIntro3")->text(),
         "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MOLVEX\" VOOR MEER UITLEG.");
-    EXPECT_EQ(intro.size(), QSize(467, 359));
+    // Nothing is cut off: every control lies whole inside the frame, and the
+    // frame inside the window's raised edge.
+    const QWidget* kader = Kind<QWidget>(&intro, "FrameIntro");
+    EXPECT_TRUE(intro.rect().adjusted(2, 2, -2, -2).contains(kader->geometry()));
+    const QList<QWidget*> inhoud = kader->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(inhoud.size(), 6);
+    for (const QWidget* w : inhoud) {
+        EXPECT_TRUE(kader->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
 }
 
 TEST_F(Opstart, MenuOpensAnExerciseAndHidesItself) {
     Start(QString("Sanne"));
     frmMenu* menu = ZichtbaarScherm<frmMenu>();
     ASSERT_NE(menu, nullptr);
-    menu->cmdOefening1->click();
+    Kind<QPushButton>(menu, "cmdOefening1")->click();
     EXPECT_FALSE(menu->isVisible());
     auto* scherm = ZichtbaarScherm<frmKlopsel1>();
     ASSERT_NE(scherm, nullptr);
@@ -118,7 +128,7 @@ TEST_F(Opstart, MenuStaysWhenTheWordListIsMissing) {
     QFile::remove(data.Pad("Data", "klopsel.txt"));
     frmMenu* menu = ZichtbaarScherm<frmMenu>();
     ASSERT_NE(menu, nullptr);
-    menu->cmdOefening2->click();
+    Kind<QPushButton>(menu, "cmdOefening2")->click();
     ASSERT_EQ(dialogen.berichten.size(), 1u);
     EXPECT_TRUE(dialogen.berichten[0].tekst.contains("klopsel.txt"));
     EXPECT_TRUE(menu->isVisible());

@@ -11,21 +11,24 @@ QString ArrayNaam(const QString& naam, int index) {
     return QStringLiteral("%1(%2)").arg(naam).arg(index);
 }
 
-void ZetAchtergrondKleur(QWidget* w, QColor kleur) {
+namespace {
+// One colour for the roles a kind of control draws with (background or text).
+void zetKleur(QWidget* w, QColor kleur, std::initializer_list<QPalette::ColorRole> rollen) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, kleur);
-    p.setColor(QPalette::Base, kleur);
-    p.setColor(QPalette::Button, kleur);
+    for (const QPalette::ColorRole rol : rollen) {
+        p.setColor(rol, kleur);
+    }
     w->setPalette(p);
+}
+} // namespace
+
+void ZetAchtergrondKleur(QWidget* w, QColor kleur) {
+    zetKleur(w, kleur, {QPalette::Window, QPalette::Base, QPalette::Button});
     w->setAutoFillBackground(true);
 }
 
 void ZetTekstKleur(QWidget* w, QColor kleur) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, kleur);
-    p.setColor(QPalette::Text, kleur);
-    p.setColor(QPalette::ButtonText, kleur);
-    w->setPalette(p);
+    zetKleur(w, kleur, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
 }
 
 Label::Label(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,

@@ -26,7 +26,6 @@ void Scherm::ZetGrootte(int breedte, int hoogte) {
 }
 
 void Scherm::ZetAchtergrond(QColor kleur, const QPixmap& beeld) {
-    kleur_ = kleur;
     beeld_ = beeld;
     QPalette p = palette();
     p.setColor(QPalette::Window, kleur);
