@@ -37,10 +37,7 @@ double Factor() {
     return g_factor;
 }
 
-double PerPixelX() {
-    return PerPixel / g_factor;
-}
-double PerPixelY() {
+double PerSchermPixel() {
     return PerPixel / g_factor;
 }
 

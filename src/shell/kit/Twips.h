@@ -22,9 +22,9 @@ void KiesFactorVanScherm();
 void ZetFactor(double factor);
 double Factor();
 
-// Twips per screen pixel, as a screen reports it (15 at factor 1).
-double PerPixelX();
-double PerPixelY();
+// Twips per screen pixel, as a screen reports it (15 at factor 1); the
+// layout scales both directions alike.
+double PerSchermPixel();
 
 int px(int twips);
 QPoint punt(int links, int boven);

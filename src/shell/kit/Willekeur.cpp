@@ -11,7 +11,6 @@ std::mt19937_64& generator() {
     return g;
 }
 std::function<float()> g_bron;
-} // namespace
 
 void Randomize() {
     const auto nu = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -25,6 +24,7 @@ float Rnd() {
     // 24 random bits give every float in [0, 1) on the grid of 2^-24, never 1.
     return static_cast<float>(generator()() >> 40) / 16777216.0f;
 }
+} // namespace
 
 int Trek(int n) {
     for (;;) {
