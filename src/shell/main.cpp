@@ -8,7 +8,10 @@
 #include "frmIntro.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTextStream>
 #include <QTimer>
+#include <optional>
 
 namespace {
 // The program's desktop: every screen that is left goes with the program, and
@@ -20,6 +23,30 @@ public:
         QtBureaublad::BeeindigProgramma();
     }
 };
+
+// `klopsel --opmaak X Y` prints where the point X, Y in twips of the work area
+// lies on this screen in pixels, as a maximised screen places it, and ends.
+// Scripts that drive the program on a test display aim their clicks with it.
+// Its exit status, or nothing when the option is absent.
+std::optional<int> ToonOpmaak(const QStringList& argumenten) {
+    const qsizetype i = argumenten.indexOf(QStringLiteral("--opmaak"));
+    if (i < 0) {
+        return std::nullopt;
+    }
+    bool xGoed = false;
+    bool yGoed = false;
+    const int x = argumenten.value(i + 1).toInt(&xGoed);
+    const int y = argumenten.value(i + 2).toInt(&yGoed);
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!xGoed || !yGoed || !s) {
+        QTextStream(stderr) << "gebruik: klopsel --opmaak X Y (twips)\n";
+        return 2;
+    }
+    const QRect r = s->availableGeometry();
+    QTextStream(stdout) << r.x() + Twips::WerkVerschuiving(r.width()) + Twips::px(x) << ' '
+                        << r.y() + Twips::px(y) << '\n';
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -30,12 +57,15 @@ int main(int argc, char** argv) {
     // The program ends only through its closing screen; a hidden menu is no reason to stop.
     QApplication::setQuitOnLastWindowClosed(false);
     Twips::KiesFactorVanScherm();
+    if (const std::optional<int> uitkomst = ToonOpmaak(QApplication::arguments())) {
+        return *uitkomst;
+    }
     // Message and name boxes grow with the layout, so they stay readable on a large screen.
     QApplication::setFont(Twips::letter("Arial", 9.75));
 
+    ZetBureaublad(std::make_unique<KlopselBureaublad>());
     // A logout or kill ends the program as its closing screen does, once the
     // step in progress (a score file being written) is done.
-    ZetBureaublad(std::make_unique<KlopselBureaublad>());
     EindigBijSignaal([] { bureaublad().BeeindigProgramma(); });
 
     auto* intro = new frmIntro();

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -148,4 +149,27 @@ TEST_F(Opstart, IntroHeeftEenVensterRandEnEenOmlijndKader) {
     const QRect kader = intro.findChild<QWidget*>("FrameIntro")->geometry();
     EXPECT_NE(beeld.pixelColor(kader.left(), kader.center().y()), grijs);
     EXPECT_NE(beeld.pixelColor(kader.center().x(), kader.bottom()), grijs);
+}
+
+// Scripts that drive the program on a test display ask it where a point of
+// the work area lies; the offscreen screen is 800 x 600, the layout's own size.
+TEST(OpmaakVraag, ZegtWaarEenPuntInTwipsOpHetSchermStaat) {
+    struct Geval {
+        QStringList argumenten;
+        int uitkomst;
+        QString uitvoer;
+    };
+    const std::vector<Geval> gevallen = {
+        {{"--opmaak", "0", "0"}, 0, "0 0\n"},
+        {{"--opmaak", "12000", "8400"}, 0, "800 560\n"},
+        {{"--opmaak", "2227", "6187"}, 0, "148 412\n"},
+        {{"--opmaak", "twaalf"}, 2, ""},
+    };
+    for (const Geval& g : gevallen) {
+        QProcess programma;
+        programma.start(KLOPSEL_PROGRAMMA, g.argumenten);
+        ASSERT_TRUE(programma.waitForFinished(30000)) << g.argumenten.join(' ').toStdString();
+        EXPECT_EQ(programma.exitCode(), g.uitkomst) << g.argumenten.join(' ').toStdString();
+        EXPECT_EQ(QString::fromUtf8(programma.readAllStandardOutput()), g.uitvoer);
+    }
 }

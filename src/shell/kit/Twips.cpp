@@ -44,6 +44,9 @@ double PerSchermPixel() {
 int px(int twips) {
     return static_cast<int>(std::lround(twips * g_factor / PerPixel));
 }
+int WerkVerschuiving(int breedte) {
+    return std::max(0, (breedte - px(WerkBreedte)) / 2);
+}
 QPoint punt(int links, int boven) {
     return {px(links), px(boven)};
 }

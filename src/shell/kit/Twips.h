@@ -27,6 +27,9 @@ double Factor();
 double PerSchermPixel();
 
 int px(int twips);
+// How far a maximised screen `breedte` pixels wide moves the work area from its
+// left edge: it stands in the middle, the background fills both sides.
+int WerkVerschuiving(int breedte);
 QPoint punt(int links, int boven);
 QSize maat(int breedte, int hoogte);
 QRect rect(int links, int boven, int breedte, int hoogte);
