@@ -57,7 +57,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Menu, HintsFollowThePointer) {
+TEST_F(Menu, HintVolgtDeMuisaanwijzer) {
     EXPECT_EQ(Hint(), "tik de klankgroepen in");
     Beweeg(Kind<QPushButton>(menu, "cmdOefening2"));
     EXPECT_EQ(Hint(), "tik het aantal klankgroepen in");
@@ -75,7 +75,7 @@ TEST_F(Menu, HintsFollowThePointer) {
     EXPECT_EQ(Hint(), "");
 }
 
-TEST_F(Menu, CaptionsAsTheChildReadsThem) {
+TEST_F(Menu, OpschriftenZoalsHetKindZeLeest) {
     const std::vector<std::pair<const char*, QString>> captions = {
         {"lblVraag1", "Die tikjes noemen we dan \"klankgroepen\"."},
         {"Label2", QString::fromUtf8("- één klankgroep :")},
@@ -89,7 +89,7 @@ TEST_F(Menu, CaptionsAsTheChildReadsThem) {
     EXPECT_EQ(Kind<QWidget>(menu, "imgInfo")->toolTip(), "Over MOLVEX");
 }
 
-TEST_F(Menu, ComingBackFromAnExerciseKeepsTheMenusState) {
+TEST_F(Menu, TerugUitEenOefeningIsHetMenuZoalsHetWas) {
     Beweeg(Kind<QPushButton>(menu, "cmdOefening2"));
     Kind<Plaatje>(menu, "imgMuziek2")->Click();
     Kind<QRadioButton>(menu, "optMuziek(2)")->click();
@@ -109,7 +109,7 @@ TEST_F(Menu, ComingBackFromAnExerciseKeepsTheMenusState) {
     EXPECT_EQ(lopend->TitelTekst(), titel);
 }
 
-TEST_F(Menu, MusicOnOffAndATuneChosenOnAnExerciseScreen) {
+TEST_F(Menu, MuziekAanUitEnEenDeuntjeGekozenOpEenOefenscherm) {
     audio.toestand = Audio::Speelt;
     Kind<Plaatje>(menu, "imgMuziek")->Click();
     EXPECT_EQ(audio.toestand, Audio::Gestopt);
@@ -142,7 +142,7 @@ TEST_F(Menu, MusicOnOffAndATuneChosenOnAnExerciseScreen) {
 
 // While its frame is open the choice icon ignores clicks, and keeps its own
 // picture rather than turning grey; after "O.K." it reacts again.
-TEST_F(Menu, MusicChoiceIconIsIgnoredWhileItsFrameIsOpen) {
+TEST_F(Menu, MuziekKeuzeIcoonDoetNietsZolangZijnKaderOpenIs) {
     auto* imgMuziek2 = Kind<Plaatje>(menu, "imgMuziek2");
     auto* fraMuziek = Kind<QGroupBox>(menu, "fraMuziek");
     const QImage icoon = imgMuziek2->grab().toImage();
@@ -164,7 +164,7 @@ TEST_F(Menu, MusicChoiceIconIsIgnoredWhileItsFrameIsOpen) {
     EXPECT_TRUE(fraMuziek->isVisible());
 }
 
-TEST_F(Menu, SettingsChangeTheSeriesAndSluitenRestartsIt) {
+TEST_F(Menu, InstellingenVeranderenDeReeksEnSluitenBegintHemOpnieuw) {
     auto* s = OpenOefening1();
     ASSERT_NE(s, nullptr);
     Kind<Plaatje>(s, "imgInstellen")->Click();
@@ -188,7 +188,7 @@ TEST_F(Menu, SettingsChangeTheSeriesAndSluitenRestartsIt) {
     EXPECT_FALSE(s->cmdVolgende->isVisible());
 }
 
-TEST_F(Menu, HelpScreensCloseWithTheExerciseAndOnAClickOfExercise1) {
+TEST_F(Menu, HelpSchermenSluitenMetDeOefeningEnBijEenKlikOpOefening1) {
     auto* s = OpenOefening1();
     ASSERT_NE(s, nullptr);
     auto* imgHelp = Kind<Plaatje>(s, "imgHelp");
@@ -220,7 +220,7 @@ TEST_F(Menu, HelpScreensCloseWithTheExerciseAndOnAClickOfExercise1) {
     EXPECT_EQ(helpSchermen().size(), 0);
 }
 
-TEST_F(Menu, ClosingFromTheMenuThanksTheChildAndEndsTheProgram) {
+TEST_F(Menu, AfsluitenVanuitHetMenuBedanktHetKindEnBeeindigtHetProgramma) {
     data.Plaatje("Beeld", "trommelaar.gif");
     for (const QString naam : {QString("Sanne"), QString()}) {
         SpelerNaam = naam;
@@ -263,7 +263,7 @@ TEST_F(Menu, ClosingFromTheMenuThanksTheChildAndEndsTheProgram) {
     }
 }
 
-TEST_F(Menu, TheClosingScreenEndsOnTimeEvenWithoutItsPicture) {
+TEST_F(Menu, SlotschermEindigtOpTijdOokZonderZijnPlaatje) {
     frmEinde einde;
     einde.Laad();
     einde.Toon();
@@ -271,7 +271,7 @@ TEST_F(Menu, TheClosingScreenEndsOnTimeEvenWithoutItsPicture) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return bureaublad.einden == 1; }, 5000));
 }
 
-TEST_F(Menu, InfoScreenHandsItsAddressesToTheDesktop) {
+TEST_F(Menu, InfoschermGeeftZijnAdressenAanHetBureaublad) {
     const std::vector<QUrl>& adressen = bureaublad.adressen;
     Kind<Plaatje>(menu, "imgInfo")->Click();
     auto* info = ZichtbaarScherm<frmGebruik>();

@@ -44,7 +44,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Opstart, TheNameRules) {
+TEST_F(Opstart, NaamWordtAlleenVriendjeAlsHijLeegIs) {
     struct Geval {
         std::optional<QString> antwoord;
         QString naam;
@@ -63,7 +63,7 @@ TEST_F(Opstart, TheNameRules) {
     EXPECT_TRUE(dialogen.berichten.empty());
 }
 
-TEST_F(Opstart, SequenceRunsOnceInItsOrder) {
+TEST_F(Opstart, OpstartLooptEenKeerInDeJuisteVolgorde) {
     bool menuZichtbaar = false;
     bool introNogOpen = false;
     dialogen.bijInvoer = [&](const QString&) {
@@ -93,7 +93,7 @@ TEST_F(Opstart, SequenceRunsOnceInItsOrder) {
     EXPECT_NE(ZichtbaarScherm<frmMenu>(), nullptr);
 }
 
-TEST_F(Opstart, IntroShowsItsTexts) {
+TEST_F(Opstart, IntroToontZijnTekstenEnAllesPastErin) {
     frmIntro intro;
     EXPECT_EQ(intro.findChild<QLabel*>("Label1")->text(), "Klopsel");
     EXPECT_EQ(intro.findChild<QLabel*>("lblVersion")->text(), "Versie 1.0");
@@ -113,7 +113,7 @@ TEST_F(Opstart, IntroShowsItsTexts) {
     }
 }
 
-TEST_F(Opstart, MenuOpensAnExerciseAndHidesItself) {
+TEST_F(Opstart, MenuOpentEenOefeningEnVerdwijnt) {
     Start(QString("Sanne"));
     frmMenu* menu = ZichtbaarScherm<frmMenu>();
     ASSERT_NE(menu, nullptr);
@@ -124,7 +124,7 @@ TEST_F(Opstart, MenuOpensAnExerciseAndHidesItself) {
     EXPECT_EQ(scherm->lblWoord[0]->isVisible(), true);
 }
 
-TEST_F(Opstart, MenuStaysWhenTheWordListIsMissing) {
+TEST_F(Opstart, MenuBlijftAlsDeWoordenlijstOntbreekt) {
     Start(QString("Sanne"));
     QFile::remove(data.Pad("Data", "klopsel.txt"));
     frmMenu* menu = ZichtbaarScherm<frmMenu>();
