@@ -18,11 +18,11 @@ const QString MakerWebsite = QStringLiteral("https://www.molvex.example");
 const QColor Blauw(0x00, 0x00, 0xFF);
 
 // The addresses size themselves to their text, so a long one is never cut off.
-LabelStijl Link(bool autoSize = false) {
+LabelStijl linkStijl(bool autoSize = false) {
     return {Twips::letter("Arial", 12, true), Blauw, autoSize};
 }
 
-QString Overeenkomst() {
+QString overeenkomst() {
     QFile f(QStringLiteral(":/overeenkomst.txt"));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
@@ -33,12 +33,12 @@ frmGebruik::frmGebruik()
     ZetAchtergrond(QColor(0xE0, 0xE0, 0xE0));
     auto* logo = new Plaatje(this, "imgMolvex", Twips::rect(360, 240, 3240, 2220), true);
     logo->ZetPicture(Bron("molvex.png"));
-    new Label(this, "lblEmail", "E-mail : ", Twips::rect(3840, 240, 1095, 375), Link());
+    new Label(this, "lblEmail", "E-mail : ", Twips::rect(3840, 240, 1095, 375), linkStijl());
     lblMail_ =
-        new Label(this, "lblMail", MakerEmail, Twips::rect(5760, 240, 3255, 375), Link(true));
-    new Label(this, "lblWebsite", "Website : ", Twips::rect(3840, 1680, 1455, 375), Link());
-    lblURL_ =
-        new Label(this, "lblURL", MakerWebsite, Twips::rect(5760, 1680, 2655, 375), Link(true));
+        new Label(this, "lblMail", MakerEmail, Twips::rect(5760, 240, 3255, 375), linkStijl(true));
+    new Label(this, "lblWebsite", "Website : ", Twips::rect(3840, 1680, 1455, 375), linkStijl());
+    lblURL_ = new Label(this, "lblURL", MakerWebsite, Twips::rect(5760, 1680, 2655, 375),
+                        linkStijl(true));
     new Label(this, "lblGebruik", "GEBRUIKSOVEREENKOMST", Twips::rect(360, 2760, 4455, 495),
               {Twips::letter("Arial", 14.25, true, true), QColor(0xFF, 0x00, 0x00), false});
 
@@ -50,7 +50,7 @@ frmGebruik::frmGebruik()
     Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text2->setFont(Twips::letter("Arial", 9.75));
     ZetAchtergrondKleur(Text2, QColor(0xFF, 0xFF, 0xC0));
-    Text2->setPlainText(Overeenkomst());
+    Text2->setPlainText(overeenkomst());
 
     // A long caption wraps onto two lines, as a button of this width needs.
     auto* cmdSluit =

@@ -19,11 +19,11 @@ const QColor Navy(0x00, 0x00, 0x80);
 const QColor DonkerRood(0xC0, 0x00, 0x00);
 
 struct MenuLabel {
-    const char* naam;
-    const char* caption;
-    int links;
-    int boven;
-    QColor kleur;
+    const char* Naam;
+    const char* Caption;
+    int Links;
+    int Boven;
+    QColor Kleur;
 };
 
 const MenuLabel MenuLabels[] = {
@@ -88,8 +88,8 @@ frmMenu::~frmMenu() = default;
 
 void frmMenu::maakLabels() {
     for (const MenuLabel& l : MenuLabels) {
-        new Label(this, l.naam, QString::fromUtf8(l.caption), Twips::rect(l.links, l.boven, 0, 0),
-                  {Twips::letter("Arial", 18, true), l.kleur});
+        new Label(this, l.Naam, QString::fromUtf8(l.Caption), Twips::rect(l.Links, l.Boven, 0, 0),
+                  {Twips::letter("Arial", 18, true), l.Kleur});
     }
     lblInfo_ = new Label(this, "lblInfo", HintOefening1, Twips::rect(1080, 6720, 0, 0),
                          {Twips::letter("Arial", 18, true), QColor(0x00, 0x40, 0x00)});

@@ -28,7 +28,7 @@ public:
 // lies on this screen in pixels, as a maximised screen places it, and ends.
 // Scripts that drive the program on a test display aim their clicks with it.
 // Its exit status, or nothing when the option is absent.
-std::optional<int> ToonOpmaak(const QStringList& argumenten) {
+std::optional<int> toonOpmaak(const QStringList& argumenten) {
     const qsizetype i = argumenten.indexOf(QStringLiteral("--opmaak"));
     if (i < 0) {
         return std::nullopt;
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     // The program ends only through its closing screen; a hidden menu is no reason to stop.
     QApplication::setQuitOnLastWindowClosed(false);
     Twips::KiesFactorVanScherm();
-    if (const std::optional<int> uitkomst = ToonOpmaak(QApplication::arguments())) {
+    if (const std::optional<int> uitkomst = toonOpmaak(QApplication::arguments())) {
         return *uitkomst;
     }
     // Message and name boxes grow with the layout, so they stay readable on a large screen.

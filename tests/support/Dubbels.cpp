@@ -34,7 +34,7 @@ QString ScriptDialogen::Invoer(const QString& titel, const QString&) {
 
 namespace {
 // Puts a fresh double of type T in place through `zet` and returns it.
-template <typename T, typename I> T& Installeer(void (*zet)(std::unique_ptr<I>)) {
+template <typename T, typename I> T& installeer(void (*zet)(std::unique_ptr<I>)) {
     auto dubbel = std::make_unique<T>();
     T& ref = *dubbel;
     zet(std::move(dubbel));
@@ -43,13 +43,13 @@ template <typename T, typename I> T& Installeer(void (*zet)(std::unique_ptr<I>))
 } // namespace
 
 ScriptDialogen& ZetScriptDialogen() {
-    return Installeer<ScriptDialogen>(&ZetDialogen);
+    return installeer<ScriptDialogen>(&ZetDialogen);
 }
 
 OpnameAudio& ZetOpnameAudio() {
-    return Installeer<OpnameAudio>(&ZetAudio);
+    return installeer<OpnameAudio>(&ZetAudio);
 }
 
 OpnameBureaublad& ZetOpnameBureaublad() {
-    return Installeer<OpnameBureaublad>(&ZetBureaublad);
+    return installeer<OpnameBureaublad>(&ZetBureaublad);
 }

@@ -33,18 +33,18 @@ void ZetTekstKleur(QWidget* w, QColor kleur) {
 
 Label::Label(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
              const LabelStijl& stijl)
-    : QLabel(ouder), autoSize_(stijl.autoSize) {
+    : QLabel(ouder), autoSize_(stijl.AutoSize) {
     setObjectName(naam);
     // A caption shows its characters as they are: a name or a word that looks
     // like markup is never taken for markup.
     setTextFormat(Qt::PlainText);
-    setFont(stijl.letter);
-    ZetTekstKleur(this, stijl.kleur);
-    if (stijl.achtergrond) {
-        ZetAchtergrondKleur(this, *stijl.achtergrond);
+    setFont(stijl.Letter);
+    ZetTekstKleur(this, stijl.Kleur);
+    if (stijl.Achtergrond) {
+        ZetAchtergrondKleur(this, *stijl.Achtergrond);
     }
-    setAlignment(stijl.uitlijning);
-    setWordWrap(stijl.omloop);
+    setAlignment(stijl.Uitlijning);
+    setWordWrap(stijl.Omloop);
     setGeometry(plaats);
     ZetCaption(caption);
 }

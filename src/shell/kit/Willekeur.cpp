@@ -12,12 +12,12 @@ std::mt19937_64& generator() {
 }
 std::function<float()> g_bron;
 
-void Randomize() {
+void zaaiOpnieuw() {
     const auto nu = std::chrono::steady_clock::now().time_since_epoch().count();
     generator().seed(generator()() ^ static_cast<unsigned long long>(nu));
 }
 
-float Rnd() {
+float trekFractie() {
     if (g_bron) {
         return g_bron();
     }
@@ -28,8 +28,8 @@ float Rnd() {
 
 int Trek(int n) {
     for (;;) {
-        Randomize();
-        const int k = static_cast<int>(std::floor(Rnd() * static_cast<float>(n) + 1.0f));
+        zaaiOpnieuw();
+        const int k = static_cast<int>(std::floor(trekFractie() * static_cast<float>(n) + 1.0f));
         if (k >= 1 && k <= n) {
             return k;
         }

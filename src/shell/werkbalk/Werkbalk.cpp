@@ -9,11 +9,11 @@ constexpr int IcoonBoven = 7560;
 constexpr int IcoonMaat = 630;
 
 struct MuziekOptie {
-    const char* caption;
-    const char* tag;
-    int bovenMenu;
-    int bovenOefening;
-    int breedte;
+    const char* Caption;
+    const char* Tag;
+    int BovenMenu;
+    int BovenOefening;
+    int Breedte;
 };
 
 // The exercise screens show "regendansje" above "Iers deuntje 3", the menu below it.
@@ -78,10 +78,10 @@ void Werkbalk::maakMuziekKader(QWidget* scherm, Soort soort) {
     for (int i = 0; i < 7; ++i) {
         const MuziekOptie& o = MuziekOpties[i];
         auto* opt =
-            MaakOptie(fraMuziek_, ArrayNaam("optMuziek", i), o.caption,
-                      Twips::rect(120, menu ? o.bovenMenu : o.bovenOefening, o.breedte, 345),
+            MaakOptie(fraMuziek_, ArrayNaam("optMuziek", i), o.Caption,
+                      Twips::rect(120, menu ? o.BovenMenu : o.BovenOefening, o.Breedte, 345),
                       letter, Qt::black, LichtGeel);
-        opt->setProperty("Tag", QString::fromLatin1(o.tag));
+        opt->setProperty("Tag", QString::fromLatin1(o.Tag));
         connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
         optMuziek_[i] = opt;
     }
