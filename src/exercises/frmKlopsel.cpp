@@ -5,10 +5,10 @@
 #include "DataPad.h"
 #include "Dialogen.h"
 #include "Geluid.h"
+#include "LopendeTitel.h"
 #include "OefenIndeling.h"
 #include "PaginaFouten.h"
 #include "Scores.h"
-#include "Tekst.h"
 #include "Twips.h"
 #include "Willekeur.h"
 #include "WoordLijst.h"
@@ -72,10 +72,7 @@ frmKlopsel::frmKlopsel(int soort)
     if (img02_) {
         img02_->raise();
     }
-    tmrTitel = new QTimer(this);
-    tmrTitel->setObjectName("tmrTitel");
-    tmrTitel->setInterval(600);
-    connect(tmrTitel, &QTimer::timeout, this, &frmKlopsel::tmrTitel_Timer);
+    titel_ = new LopendeTitel(this);
     connect(werkbalk_, &Werkbalk::AantalGekozen, this, [this](int n) { aantalOefeningen_ = n; });
     connect(werkbalk_, &Werkbalk::InstellenGesloten, this, &frmKlopsel::Laad);
     connect(werkbalk_, &Werkbalk::HelpGevraagd, this, [] { OpenHelp(); });
@@ -156,7 +153,7 @@ void frmKlopsel::maakOnderkant() {
 }
 
 void frmKlopsel::Laad() {
-    TitelTekst = QString(30, QLatin1Char(' ')) + windowTitle();
+    titel_->LaadTekst();
     if (img02_) {
         img02_->ZetPicture(QPixmap(DataPad("Beeld", "trommelaar.gif")));
         img02_->show();
@@ -175,7 +172,7 @@ void frmKlopsel::Laad() {
     foutGeluid_ = LaadGeluid("fout.wav");
     cmdVolgende_->setEnabled(false);
     cmdVolgende_->hide();
-    tmrTitel->start();
+    titel_->Start();
     NieuweOefening();
 }
 
@@ -234,7 +231,7 @@ bool frmKlopsel::LaadRij(int k) {
 }
 
 void frmKlopsel::woordenlijstFout(const QString& reden) {
-    tmrTitel->stop();
+    titel_->Stop();
     MsgBox(reden + QStringLiteral("\r\nDe oefening stopt."), Pictogram::Kritiek);
     ToonMenu();
     SluitAlleHelpSchermen();
@@ -289,7 +286,7 @@ void frmKlopsel::imgSluiten_Click() {
         ToonMenu();
     }
     SluitAlleHelpSchermen();
-    tmrTitel->stop();
+    titel_->Stop();
     Ontlaad();
 }
 
@@ -332,11 +329,6 @@ void frmKlopsel::toonPagina(bool zichtbaar) {
             txtAntwoord_[k][v]->setVisible(zichtbaar);
         }
     }
-}
-
-void frmKlopsel::tmrTitel_Timer() {
-    TitelTekst = DraaiTitel(TitelTekst);
-    setWindowTitle(TitelTekst);
 }
 
 void frmKlopsel::SluitVerzoek() {

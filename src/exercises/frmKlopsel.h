@@ -28,11 +28,9 @@ public:
     void cmdVolgende_Click();
     // Asks whether to show the top ten, then closes the screen either way.
     void imgSluiten_Click();
-    void tmrTitel_Timer();
 
     // The state a screen keeps from its Load until it is closed, as far as
     // others read it.
-    QString TitelTekst;
     int AantalOefeningen() const { return aantalOefeningen_; }
     int OefeningNr() const { return oefeningNr_; }
     int Punten() const { return punten_; }
@@ -41,8 +39,6 @@ public:
 
     // Boxes per row: four in exercise 1, one in exercise 2.
     int AantalVakken() const { return oefeningSoort_ == 1 ? 4 : 1; }
-
-    QTimer* tmrTitel;
 
 protected:
     void SluitVerzoek() override;
@@ -86,6 +82,7 @@ private:
     Plaatje* img01_;
     Plaatje* img02_ = nullptr;
     Werkbalk* werkbalk_;
+    class LopendeTitel* titel_;
 };
 
 class frmKlopsel1 : public frmKlopsel {

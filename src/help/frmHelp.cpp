@@ -52,7 +52,7 @@ void frmHelp::Laad() {
 }
 
 void frmHelp::TekenVerloop(QImage& vlak) {
-    const std::vector<int> blauw = Help::VerloopBlauw(vlak.height(), Twips::PerPixelY());
+    const std::vector<int> blauw = Help::VerloopBlauw(vlak.height(), Twips::PerSchermPixel());
     for (int rij = 0; rij < vlak.height(); ++rij) {
         auto* pixels = reinterpret_cast<QRgb*>(vlak.scanLine(rij));
         std::fill_n(pixels, vlak.width(), qRgb(0, 0, blauw[rij]));

@@ -1,33 +1,26 @@
 #include "frmEinde.h"
 
 #include "Algemeen.h"
+#include "Bureaublad.h"
 #include "DataPad.h"
-#include "Muziek.h"
 #include "Twips.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
-std::function<void()> frmEinde::ProgrammaEinde = [] {
-    // Every screen that is left goes with the program; the music stops with its host.
-    delete MuziekHost();
-    // exit(), not quit(): quit() first asks every window to close, and screens
-    // turn a close request into their own close button.
-    QCoreApplication::exit(0);
+namespace {
+// The farewell stands on four lines whatever the font.
+const QStringList Afscheid = {
+    QStringLiteral("Vond je het de moeite waard ?"),
+    QStringLiteral("Fijn zo !"),
+    QStringLiteral("Bedankt voor je moeite en ..."),
+    QStringLiteral("tot een volgende keer !"),
 };
 
-const QString frmEinde::Afscheid = QStringLiteral("Vond je het de moeite waard ?") +
-                                   QString(18, ' ') + QStringLiteral("Fijn zo !") +
-                                   QString(16, ' ') +
-                                   QStringLiteral("Bedankt voor je moeite en ...") +
-                                   QString(10, ' ') + QStringLiteral("tot een volgende keer !");
-
-namespace {
 const QColor Blauw(0x00, 0x00, 0xC0);
 const QColor Rood(0xC0, 0x00, 0x00);
 
@@ -41,12 +34,6 @@ constexpr int NaamRuimteHoogte = 1065;
 constexpr int AfscheidBoven = 6360;
 constexpr int AfscheidAfstand = 120;
 constexpr double KleinsteNaamPunten = 9;
-
-// The runs of spaces are there to push each part onto a line of its own; the
-// label breaks there outright, so the four lines stand whatever the font.
-QString OpRegels(const QString& tekst) {
-    return tekst.split(QRegularExpression(QStringLiteral(" {2,}"))).join(QLatin1Char('\n'));
-}
 } // namespace
 
 NaamLabel::NaamLabel(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
@@ -107,16 +94,17 @@ void NaamLabel::vulDocument(QTextDocument& doc, int pixels, int breedte) const {
 
 frmEinde::frmEinde() : Scherm("frmEinde", "  KLOPSEL", Vorm::Maximaal) {
     ZetAchtergrond(QColor(0xE0, 0xE0, 0xE0), Bron("achtergrond.png"));
-    imgEinde = new Plaatje(this, "imgEinde", Twips::rect(3360, 120, 5295, 5535), true);
-    Label2 = new Label(this, "Label2", "Bedankt,", Twips::rect(3960, 5760, 1815, 495),
-                       {Twips::letter("Arial", 20.25, true), Blauw, false});
-    lblNaam = new NaamLabel(
+    imgEinde_ = new Plaatje(this, "imgEinde", Twips::rect(3360, 120, 5295, 5535), true);
+    new Label(this, "Label2", "Bedankt,", Twips::rect(3960, 5760, 1815, 495),
+              {Twips::letter("Arial", 20.25, true), Blauw, false});
+    lblNaam_ = new NaamLabel(
         this, "lblNaam", "vriendje", Twips::rect(NaamLinks, NaamBoven, 1590, 480),
         {Twips::letter("Arial", 20.25, true), Rood, true, Qt::AlignHCenter | Qt::AlignTop});
-    Label1 = new Label(
-        this, "Label1", OpRegels(Afscheid), Twips::rect(3960, AfscheidBoven, 4815, 1455),
+    label1_ = new Label(
+        this, "Label1", Afscheid.join(QLatin1Char('\n')),
+        Twips::rect(3960, AfscheidBoven, 4815, 1455),
         {Twips::letter("Arial", 15.75, true), Blauw, false, Qt::AlignLeft | Qt::AlignTop, true});
-    Timer1 = new QTimer(this);
+    auto* Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(3500);
     Timer1->setSingleShot(true);
@@ -125,15 +113,16 @@ frmEinde::frmEinde() : Scherm("frmEinde", "  KLOPSEL", Vorm::Maximaal) {
 }
 
 void frmEinde::Laad() {
-    lblNaam->ZetCaption(SpelerNaam.isEmpty() ? QStringLiteral("vriendje") : SpelerNaam);
-    lblNaam->PasIn(Twips::maat(NaamRuimteBreedte, NaamRuimteHoogte),
-                   Twips::letter(QStringLiteral("Arial"), KleinsteNaamPunten, true).pixelSize());
-    Label1->move(Label1->x(), std::max(Twips::px(AfscheidBoven), lblNaam->geometry().bottom() + 1 +
-                                                                     Twips::px(AfscheidAfstand)));
+    lblNaam_->ZetCaption(SpelerNaam.isEmpty() ? QStringLiteral("vriendje") : SpelerNaam);
+    lblNaam_->PasIn(Twips::maat(NaamRuimteBreedte, NaamRuimteHoogte),
+                    Twips::letter(QStringLiteral("Arial"), KleinsteNaamPunten, true).pixelSize());
+    label1_->move(label1_->x(),
+                  std::max(Twips::px(AfscheidBoven),
+                           lblNaam_->geometry().bottom() + 1 + Twips::px(AfscheidAfstand)));
     // A missing picture leaves the box empty; the screen still ends on time.
-    imgEinde->ZetPicture(QPixmap(DataPad("Beeld", "trommelaar.gif")));
+    imgEinde_->ZetPicture(QPixmap(DataPad("Beeld", "trommelaar.gif")));
 }
 
 void frmEinde::Timer1_Timer() {
-    ProgrammaEinde();
+    bureaublad().BeeindigProgramma();
 }

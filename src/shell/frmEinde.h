@@ -3,9 +3,6 @@
 #include "Besturing.h"
 #include "Scherm.h"
 
-#include <QTimer>
-#include <functional>
-
 class QTextDocument;
 
 // The player's name, centred, in a box that follows it. A name a little too
@@ -38,15 +35,8 @@ public:
     void Laad() override;
     void Timer1_Timer();
 
-    Plaatje* imgEinde;
-    Label* Label2;
-    NaamLabel* lblNaam;
-    Label* Label1;
-    QTimer* Timer1;
-
-    // How the program ends: stop the music and leave the event loop. Tests put
-    // in their own.
-    static std::function<void()> ProgrammaEinde;
-    // The farewell: four parts separated by runs of 18, 16 and 10 spaces.
-    static const QString Afscheid;
+private:
+    Plaatje* imgEinde_;
+    NaamLabel* lblNaam_;
+    Label* label1_;
 };

@@ -1,27 +1,28 @@
 #include "frmGebruik.h"
 
 #include "Algemeen.h"
+#include "Bureaublad.h"
 #include "Twips.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QUrlQuery>
 
-std::function<void(const QUrl&)> frmGebruik::OpenAdres = [](const QUrl& adres) {
-    QDesktopServices::openUrl(adres);
-};
-
 namespace {
+// The maker's addresses, on the reserved example domain.
+const QString MakerEmail = QStringLiteral("info@molvex.example");
+const QString MakerWebsite = QStringLiteral("https://www.molvex.example");
+
 const QColor Blauw(0x00, 0x00, 0xFF);
 
 // The addresses size themselves to their text, so a long one is never cut off.
-LabelStijl Link(bool autoSize = false) {
+LabelStijl linkStijl(bool autoSize = false) {
     return {Twips::letter("Arial", 12, true), Blauw, autoSize};
 }
 
-QString Overeenkomst() {
+QString overeenkomst() {
     QFile f(QStringLiteral(":/overeenkomst.txt"));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
@@ -32,15 +33,16 @@ frmGebruik::frmGebruik()
     ZetAchtergrond(QColor(0xE0, 0xE0, 0xE0));
     auto* logo = new Plaatje(this, "imgMolvex", Twips::rect(360, 240, 3240, 2220), true);
     logo->ZetPicture(Bron("molvex.png"));
-    new Label(this, "lblEmail", "E-mail : ", Twips::rect(3840, 240, 1095, 375), Link());
-    lblMail = new Label(this, "lblMail", MakerEmail, Twips::rect(5760, 240, 3255, 375), Link(true));
-    new Label(this, "lblWebsite", "Website : ", Twips::rect(3840, 1680, 1455, 375), Link());
-    lblURL =
-        new Label(this, "lblURL", MakerWebsite, Twips::rect(5760, 1680, 2655, 375), Link(true));
+    new Label(this, "lblEmail", "E-mail : ", Twips::rect(3840, 240, 1095, 375), linkStijl());
+    lblMail_ =
+        new Label(this, "lblMail", MakerEmail, Twips::rect(5760, 240, 3255, 375), linkStijl(true));
+    new Label(this, "lblWebsite", "Website : ", Twips::rect(3840, 1680, 1455, 375), linkStijl());
+    lblURL_ = new Label(this, "lblURL", MakerWebsite, Twips::rect(5760, 1680, 2655, 375),
+                        linkStijl(true));
     new Label(this, "lblGebruik", "GEBRUIKSOVEREENKOMST", Twips::rect(360, 2760, 4455, 495),
               {Twips::letter("Arial", 14.25, true, true), QColor(0xFF, 0x00, 0x00), false});
 
-    Text2 = new QPlainTextEdit(this);
+    auto* Text2 = new QPlainTextEdit(this);
     Text2->setObjectName("Text2");
     Text2->setGeometry(Twips::rect(360, 3360, 11535, 3735));
     Text2->setReadOnly(true);
@@ -48,29 +50,30 @@ frmGebruik::frmGebruik()
     Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text2->setFont(Twips::letter("Arial", 9.75));
     ZetAchtergrondKleur(Text2, QColor(0xFF, 0xFF, 0xC0));
-    Text2->setPlainText(Overeenkomst());
+    Text2->setPlainText(overeenkomst());
 
     // A long caption wraps onto two lines, as a button of this width needs.
-    cmdSluit = MaakKnop(this, "cmdSluit", "Ik heb de overeenkomst gelezen\nen ga &akkoord",
-                        Twips::rect(4680, 7440, 3375, 615), Twips::letter("Arial", 9.75, true));
+    auto* cmdSluit =
+        MaakKnop(this, "cmdSluit", "Ik heb de overeenkomst gelezen\nen ga &akkoord",
+                 Twips::rect(4680, 7440, 3375, 615), Twips::letter("Arial", 9.75, true));
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
-    for (QLabel* link : {lblMail, lblURL}) {
+    for (QLabel* link : {lblMail_, lblURL_}) {
         link->installEventFilter(this);
     }
 }
 
 void frmGebruik::Laad() {
     const QCursor hand(Bron("hand.png"), 13, 5);
-    lblMail->setCursor(hand);
-    lblURL->setCursor(hand);
+    lblMail_->setCursor(hand);
+    lblURL_->setCursor(hand);
 }
 
 bool frmGebruik::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        if (o == lblMail) {
+        if (o == lblMail_) {
             lblMail_Click();
-        } else if (o == lblURL) {
+        } else if (o == lblURL_) {
             lblURL_Click();
         }
     }
@@ -88,11 +91,11 @@ void frmGebruik::lblMail_Click() {
     vraag.addQueryItem(QStringLiteral("subject"),
                        QStringLiteral("Een bedenking, een vraagje, ... voor MOLVEX."));
     adres.setQuery(vraag);
-    OpenAdres(adres);
+    bureaublad().OpenAdres(adres);
 }
 
 void frmGebruik::lblURL_Click() {
-    OpenAdres(QUrl(MakerWebsite + QStringLiteral("/")));
+    bureaublad().OpenAdres(QUrl(MakerWebsite + QStringLiteral("/")));
 }
 
 void frmGebruik::SluitVerzoek() {

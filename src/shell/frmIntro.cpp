@@ -14,7 +14,7 @@ const QColor Grijs(0xE0, 0xE0, 0xE0);
 const QColor Blauw(0x00, 0x00, 0xFF);
 const QColor Rood(0xFF, 0x00, 0x00);
 
-LabelStijl Stijl(double punten, QColor kleur, bool autoSize, Qt::Alignment uitlijning, bool omloop,
+LabelStijl stijl(double punten, QColor kleur, bool autoSize, Qt::Alignment uitlijning, bool omloop,
                  bool transparant) {
     return {Twips::letter("Arial", punten, true),
             kleur,
@@ -43,24 +43,24 @@ frmIntro::frmIntro() : Scherm("frmIntro", QString(), Vorm::Gecentreerd) {
     logo->ZetPicture(Bron("molvex.png"));
     const auto midden = Qt::AlignHCenter;
     new Label(kader, "Label1", "Klopsel", Twips::rect(3600, 240, 2670, 765),
-              Stijl(32.25, Rood, true, midden, false, true));
+              stijl(32.25, Rood, true, midden, false, true));
     new Label(kader, "lblVersion", "Versie 1.0", Twips::rect(4320, 2160, 1125, 285),
-              Stijl(12, Blauw, true, midden, false, true));
+              stijl(12, Blauw, true, midden, false, true));
     new Label(kader, "lblIntro2", "DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).",
-              Twips::rect(600, 2760, 5055, 495), Stijl(9.75, Blauw, false, midden, true, false));
+              Twips::rect(600, 2760, 5055, 495), stijl(9.75, Blauw, false, midden, true, false));
     new Label(
         kader, "lblIntro3",
         "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MOLVEX\" VOOR MEER UITLEG.",
-        Twips::rect(600, 3480, 5055, 615), Stijl(9.75, Blauw, false, midden, true, false));
+        Twips::rect(600, 3480, 5055, 615), stijl(9.75, Blauw, false, midden, true, false));
     new Label(kader, "lblVunk", "Met dank aan : All Internet Community - ...",
               Twips::rect(1080, 4200, 4215, 375),
-              Stijl(9.75, Rood, false, Qt::AlignLeft, false, false));
+              stijl(9.75, Rood, false, Qt::AlignLeft, false, false));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(3000);
-    connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
-    Timer1->start();
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName("Timer1");
+    timer1_->setInterval(3000);
+    connect(timer1_, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+    timer1_->start();
 }
 
 void frmIntro::paintEvent(QPaintEvent* e) {
@@ -77,7 +77,7 @@ void frmIntro::Timer1_Timer() {
         return;
     }
     gestart_ = true;
-    Timer1->stop();
+    timer1_->stop();
 
     auto* muziek = new frmMuziek();
     muziek->Laad();

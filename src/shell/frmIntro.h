@@ -13,11 +13,10 @@ public:
     frmIntro();
     void Timer1_Timer();
 
-    QTimer* Timer1;
-
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QTimer* timer1_;
     bool gestart_ = false;
 };

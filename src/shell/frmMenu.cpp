@@ -2,26 +2,28 @@
 
 #include "Algemeen.h"
 #include "BeeldReeks.h"
+#include "LopendeTitel.h"
 #include "MenuAnimatie.h"
-#include "Tekst.h"
 #include "Twips.h"
+#include "Werkbalk.h"
 #include "frmEinde.h"
 #include "frmGebruik.h"
 #include "frmKlopsel.h"
 
 #include <QEvent>
 #include <QHideEvent>
+#include <QTimer>
 
 namespace {
 const QColor Navy(0x00, 0x00, 0x80);
 const QColor DonkerRood(0xC0, 0x00, 0x00);
 
 struct MenuLabel {
-    const char* naam;
-    const char* caption;
-    int links;
-    int boven;
-    QColor kleur;
+    const char* Naam;
+    const char* Caption;
+    int Links;
+    int Boven;
+    QColor Kleur;
 };
 
 const MenuLabel MenuLabels[] = {
@@ -51,35 +53,34 @@ frmMenu::frmMenu() : Scherm("frmMenu", "  KLOPSEL", Vorm::Maximaal) {
     maakLabels();
 
     const QFont knopLetter = Twips::letter("Arial", 21.75);
-    cmdOefening1 = MaakKnop(this, "cmdOefening1", "oefening 1", Twips::rect(1080, 5760, 2295, 855),
-                            knopLetter, QColor(0xFF, 0xFF, 0x00));
-    cmdOefening2 = MaakKnop(this, "cmdOefening2", "oefening 2", Twips::rect(3840, 5760, 2295, 855),
-                            knopLetter, QColor(0x00, 0xFF, 0x00));
-    for (QPushButton* k : {cmdOefening1, cmdOefening2}) {
+    cmdOefening1_ = MaakKnop(this, "cmdOefening1", "oefening 1", Twips::rect(1080, 5760, 2295, 855),
+                             knopLetter, QColor(0xFF, 0xFF, 0x00));
+    auto* cmdOefening2 =
+        MaakKnop(this, "cmdOefening2", "oefening 2", Twips::rect(3840, 5760, 2295, 855), knopLetter,
+                 QColor(0x00, 0xFF, 0x00));
+    for (QPushButton* k : {cmdOefening1_, cmdOefening2}) {
         k->setMouseTracking(true);
         k->installEventFilter(this);
     }
-    connect(cmdOefening1, &QPushButton::clicked, this, &frmMenu::cmdOefening1_Click);
+    connect(cmdOefening1_, &QPushButton::clicked, this, &frmMenu::cmdOefening1_Click);
     connect(cmdOefening2, &QPushButton::clicked, this, &frmMenu::cmdOefening2_Click);
-    connect(this, &Scherm::MouseMove, this, [this] { lblInfo->ZetCaption(QString()); });
+    connect(this, &Scherm::MouseMove, this, [this] { lblInfo_->ZetCaption(QString()); });
 
-    imgAnimGif0 = new Plaatje(this, "imgAnimGif(0)", Twips::rect(9480, 6600, 2100, 1395), true);
-    txtAnimGif = MaakTekstvak(this, "txtAnimGif", Twips::rect(4080, 8880, 1095, 375), font(),
-                              Qt::black, Qt::white, Qt::AlignLeft);
+    auto* imgAnimGif0 =
+        new Plaatje(this, "imgAnimGif(0)", Twips::rect(9480, 6600, 2100, 1395), true);
+    auto* txtAnimGif = MaakTekstvak(this, "txtAnimGif", Twips::rect(4080, 8880, 1095, 375), font(),
+                                    Qt::black, Qt::white, Qt::AlignLeft);
     txtAnimGif->hide();
-    imgAnimGif = std::make_unique<BeeldReeks>(imgAnimGif0);
-    animatie = new MenuAnimatie(this, imgAnimGif.get(), txtAnimGif);
+    imgAnimGif_ = std::make_unique<BeeldReeks>(imgAnimGif0);
+    animatie_ = new MenuAnimatie(this, imgAnimGif_.get(), txtAnimGif);
 
-    werkbalk = new Werkbalk(this, Werkbalk::Soort::Menu);
+    auto* werkbalk = new Werkbalk(this, Werkbalk::Soort::Menu);
     werkbalk->BovenOp();
     connect(werkbalk, &Werkbalk::InfoGevraagd, this, &frmMenu::imgInfo_Click);
     connect(werkbalk, &Werkbalk::SluitenGevraagd, this, &frmMenu::imgSluiten_Click);
 
-    tmrTitel = new QTimer(this);
-    tmrTitel->setObjectName("tmrTitel");
-    tmrTitel->setInterval(600);
-    connect(tmrTitel, &QTimer::timeout, this, &frmMenu::tmrTitel_Timer);
-    tmrTitel->start();
+    titel_ = new LopendeTitel(this);
+    titel_->Start();
     ZetMenu(this);
 }
 
@@ -87,26 +88,21 @@ frmMenu::~frmMenu() = default;
 
 void frmMenu::maakLabels() {
     for (const MenuLabel& l : MenuLabels) {
-        new Label(this, l.naam, QString::fromUtf8(l.caption), Twips::rect(l.links, l.boven, 0, 0),
-                  {Twips::letter("Arial", 18, true), l.kleur});
+        new Label(this, l.Naam, QString::fromUtf8(l.Caption), Twips::rect(l.Links, l.Boven, 0, 0),
+                  {Twips::letter("Arial", 18, true), l.Kleur});
     }
-    lblInfo = new Label(this, "lblInfo", HintOefening1, Twips::rect(1080, 6720, 0, 0),
-                        {Twips::letter("Arial", 18, true), QColor(0x00, 0x40, 0x00)});
+    lblInfo_ = new Label(this, "lblInfo", HintOefening1, Twips::rect(1080, 6720, 0, 0),
+                         {Twips::letter("Arial", 18, true), QColor(0x00, 0x40, 0x00)});
 }
 
 void frmMenu::Laad() {
-    TitelTekst = QString(30, QLatin1Char(' ')) + windowTitle();
-    animatie->Start();
-}
-
-void frmMenu::tmrTitel_Timer() {
-    TitelTekst = DraaiTitel(TitelTekst);
-    setWindowTitle(TitelTekst);
+    titel_->LaadTekst();
+    animatie_->Start();
 }
 
 bool frmMenu::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseMove) {
-        lblInfo->ZetCaption(o == cmdOefening1 ? HintOefening1 : HintOefening2);
+        lblInfo_->ZetCaption(o == cmdOefening1_ ? HintOefening1 : HintOefening2);
     }
     return Scherm::eventFilter(o, e);
 }

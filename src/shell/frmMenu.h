@@ -2,14 +2,13 @@
 
 #include "Besturing.h"
 #include "Scherm.h"
-#include "Werkbalk.h"
-
-#include <QTimer>
 
 #include <memory>
 
 class BeeldReeks;
+class LopendeTitel;
 class MenuAnimatie;
+class frmKlopsel;
 
 // The main menu: explains what a klankgroep is, opens the two exercises, and
 // is the screen every other screen returns to. Created once; hiding and
@@ -21,22 +20,10 @@ public:
     ~frmMenu() override;
 
     void Laad() override;
-    void tmrTitel_Timer();
     void cmdOefening1_Click();
     void cmdOefening2_Click();
     void imgInfo_Click();
     void imgSluiten_Click();
-
-    QString TitelTekst;
-    Label* lblInfo;
-    QPushButton* cmdOefening1;
-    QPushButton* cmdOefening2;
-    QTimer* tmrTitel;
-    Werkbalk* werkbalk;
-    Plaatje* imgAnimGif0;
-    QLineEdit* txtAnimGif;
-    std::unique_ptr<BeeldReeks> imgAnimGif;
-    MenuAnimatie* animatie;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -45,5 +32,11 @@ protected:
 
 private:
     void maakLabels();
-    void openOefening(class frmKlopsel* scherm);
+    void openOefening(frmKlopsel* scherm);
+
+    Label* lblInfo_;
+    QPushButton* cmdOefening1_;
+    std::unique_ptr<BeeldReeks> imgAnimGif_;
+    MenuAnimatie* animatie_;
+    LopendeTitel* titel_;
 };

@@ -1,14 +1,53 @@
 #include "Audio.h"
 #include "Besturing.h"
+#include "Bureaublad.h"
 #include "Muziek.h"
 #include "Signalen.h"
 #include "Stijl.h"
 #include "Twips.h"
-#include "frmEinde.h"
 #include "frmIntro.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTextStream>
 #include <QTimer>
+#include <optional>
+
+namespace {
+// The program's desktop: every screen that is left goes with the program, and
+// the music stops with its host before the event loop ends.
+class KlopselBureaublad final : public QtBureaublad {
+public:
+    void BeeindigProgramma() override {
+        delete MuziekHost();
+        QtBureaublad::BeeindigProgramma();
+    }
+};
+
+// `klopsel --opmaak X Y` prints where the point X, Y in twips of the work area
+// lies on this screen in pixels, as a maximised screen places it, and ends.
+// Scripts that drive the program on a test display aim their clicks with it.
+// Its exit status, or nothing when the option is absent.
+std::optional<int> toonOpmaak(const QStringList& argumenten) {
+    const qsizetype i = argumenten.indexOf(QStringLiteral("--opmaak"));
+    if (i < 0) {
+        return std::nullopt;
+    }
+    bool xGoed = false;
+    bool yGoed = false;
+    const int x = argumenten.value(i + 1).toInt(&xGoed);
+    const int y = argumenten.value(i + 2).toInt(&yGoed);
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!xGoed || !yGoed || !s) {
+        QTextStream(stderr) << "gebruik: klopsel --opmaak X Y (twips)\n";
+        return 2;
+    }
+    const QRect r = s->availableGeometry();
+    QTextStream(stdout) << r.x() + Twips::WerkVerschuiving(r.width()) + Twips::px(x) << ' '
+                        << r.y() + Twips::px(y) << '\n';
+    return 0;
+}
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,12 +57,16 @@ int main(int argc, char** argv) {
     // The program ends only through its closing screen; a hidden menu is no reason to stop.
     QApplication::setQuitOnLastWindowClosed(false);
     Twips::KiesFactorVanScherm();
+    if (const std::optional<int> uitkomst = toonOpmaak(QApplication::arguments())) {
+        return *uitkomst;
+    }
     // Message and name boxes grow with the layout, so they stay readable on a large screen.
     QApplication::setFont(Twips::letter("Arial", 9.75));
 
+    ZetBureaublad(std::make_unique<KlopselBureaublad>());
     // A logout or kill ends the program as its closing screen does, once the
     // step in progress (a score file being written) is done.
-    EindigBijSignaal([] { frmEinde::ProgrammaEinde(); });
+    EindigBijSignaal([] { bureaublad().BeeindigProgramma(); });
 
     auto* intro = new frmIntro();
     intro->Toon();

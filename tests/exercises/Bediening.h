@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Besturing.h"
+#include "Dubbels.h"
 #include "frmKlopsel.h"
 
 #include <QLineEdit>
@@ -12,16 +13,6 @@
 
 // An exercise screen worked the way a child works it: through its controls,
 // found by their object names.
-
-// The child `naam` of `ouder`; a missing child fails the test.
-template <class T> T* Kind(const QObject* ouder, const QString& naam) {
-    T* kind = ouder->findChild<T*>(naam);
-    if (kind == nullptr) {
-        ADD_FAILURE() << "no " << T::staticMetaObject.className() << " named "
-                      << naam.toStdString();
-    }
-    return kind;
-}
 
 // Box `vak` (1..4) of row k: `reeks` is "txtAntwoord" or "txtOplossing".
 inline QLineEdit* Vak(const QObject* scherm, const QString& reeks, int vak, int k) {

@@ -2,6 +2,7 @@
 #include "Bediening.h"
 #include "DataMap.h"
 #include "Dubbels.h"
+#include "LopendeTitel.h"
 #include "Willekeur.h"
 #include "frmKlopsel.h"
 #include "frmScores1.h"
@@ -207,8 +208,8 @@ TEST_F(OefenScherm, InstellenBegintDeReeksOpnieuwOokNaHaarEinde) {
     SpeelPaginas(*s, 10);
     ASSERT_EQ(Einden(), 1);
     ASSERT_GT(s->Punten(), 0);
-    s->tmrTitel_Timer();
-    const int lengte = s->TitelTekst.size();
+    s->findChild<LopendeTitel*>()->tmrTitel_Timer();
+    const int lengte = s->findChild<LopendeTitel*>()->TitelTekst().size();
     cmdInstellen->click();
     EXPECT_FALSE(Kind<Plaatje>(s.get(), "img01")->isVisible());
     EXPECT_TRUE(Kind<QLabel>(s.get(), "lblWoord(0)")->isVisible());
@@ -219,17 +220,5 @@ TEST_F(OefenScherm, InstellenBegintDeReeksOpnieuwOokNaHaarEinde) {
     EXPECT_EQ(s->Punten(), 0);
     EXPECT_EQ(Kind<QLabel>(s.get(), "lblScore")->text(), "0");
     // The title is rebuilt from the caption of the moment: 30 more spaces.
-    EXPECT_EQ(s->TitelTekst.size(), lengte + 30);
-}
-
-TEST_F(OefenScherm, TitleScrollsEveryTick) {
-    auto s = Open<frmKlopsel2>();
-    const QString start = QString(30, ' ') + "  KLOPSEL  2";
-    EXPECT_EQ(s->TitelTekst, start);
-    EXPECT_EQ(s->tmrTitel->interval(), 600);
-    EXPECT_TRUE(s->tmrTitel->isActive());
-    for (int n = 1; n <= 3; ++n) {
-        s->tmrTitel_Timer();
-    }
-    EXPECT_EQ(s->windowTitle(), start.mid(3) + start.left(3));
+    EXPECT_EQ(s->findChild<LopendeTitel*>()->TitelTekst().size(), lengte + 30);
 }

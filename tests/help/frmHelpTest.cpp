@@ -1,6 +1,7 @@
 #include "frmHelp.h"
 #include "DataMap.h"
 #include "DataPad.h"
+#include "Dubbels.h"
 #include "HelpLogica.h"
 #include "Tekenvlak.h"
 #include "TekstBlok.h"
@@ -21,15 +22,6 @@ const QString Fixtures = QStringLiteral(KLOPSEL_FIXTURES);
 // Lines 1 and 3 hold text, line 2 is empty.
 const QString DrieRegels = Fixtures + "/drie";
 constexpr int Pitch = 18;
-
-// The child `naam` of `ouder`; fails the test when there is none.
-template <class T> T* Kind(QObject* ouder, const QString& naam) {
-    T* kind = ouder->findChild<T*>(naam);
-    if (!kind) {
-        ADD_FAILURE() << "no child " << naam.toStdString();
-    }
-    return kind;
-}
 
 void Tik(frmHelp& h, int aantal) {
     for (int n = 0; n < aantal; ++n) {
@@ -138,6 +130,7 @@ TEST_F(HelpScherm, OpentAlsKleinVensterMetHetVerloopEnZonderSluiten) {
     h.Laad();
     EXPECT_EQ(h.windowTitle(), "   UITLEG  BIJ  KLOPSEL");
     EXPECT_EQ(h.size(), Twips::maat(8415, 4920));
+    EXPECT_EQ(h.palette().color(QPalette::Window), QColor(224, 224, 224));
     EXPECT_EQ(h.pos(), Twips::punt(3000, 2400));
     EXPECT_FALSE(h.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(h.windowType(), Qt::Tool);
@@ -352,7 +345,7 @@ TEST_F(HelpScherm, FrameToontVerloopEnWitteTekstOnderaan) {
 
     // Exactly the frame composed from the gradient and the text block.
     QImage verwacht(beeld.size(), QImage::Format_RGB32);
-    const std::vector<int> blauw = Help::VerloopBlauw(verwacht.height(), Twips::PerPixelY());
+    const std::vector<int> blauw = Help::VerloopBlauw(verwacht.height(), Twips::PerSchermPixel());
     for (int rij = 0; rij < verwacht.height(); ++rij) {
         for (int x = 0; x < verwacht.width(); ++x) {
             verwacht.setPixel(x, rij, qRgb(0, 0, blauw[rij]));

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-TEST(Twips, FactorFollowsTheAvailableScreen) {
+TEST(Twips, FactorVolgtHetBeschikbareScherm) {
     struct Geval {
         QSize scherm;
         double factor;
@@ -20,32 +20,20 @@ TEST(Twips, FactorFollowsTheAvailableScreen) {
     }
 }
 
-TEST(Twips, GeometryAndFontsScaleTogether) {
+TEST(Twips, MatenEnLettersSchalenSamen) {
     Twips::ZetFactor(1.0);
     EXPECT_EQ(Twips::px(15), 1);
     EXPECT_EQ(Twips::rect(240, 120, 12000, 8400), QRect(16, 8, 800, 560));
     EXPECT_EQ(Twips::letter("Arial", 18).pixelSize(), 24);
-    EXPECT_DOUBLE_EQ(Twips::PerPixelX(), 15.0);
+    EXPECT_DOUBLE_EQ(Twips::PerSchermPixel(), 15.0);
     Twips::ZetFactor(2.0);
     EXPECT_EQ(Twips::rect(240, 120, 12000, 8400), QRect(32, 16, 1600, 1120));
     EXPECT_EQ(Twips::letter("Arial", 18).pixelSize(), 48);
-    EXPECT_DOUBLE_EQ(Twips::PerPixelX(), 7.5);
+    EXPECT_DOUBLE_EQ(Twips::PerSchermPixel(), 7.5);
     Twips::ZetFactor(1.0);
 }
 
-TEST(Titel, RotatesOneCharacterPerTickAndWrapsAround) {
-    const QString start = QString(30, ' ') + "  KLOPSEL";
-    QString t = start;
-    t = DraaiTitel(t);
-    EXPECT_EQ(t, QString(29, ' ') + "  KLOPSEL" + " ");
-    for (int n = 1; n < start.size(); ++n) {
-        t = DraaiTitel(t);
-    }
-    EXPECT_EQ(t, start);
-    EXPECT_EQ(DraaiTitel(QString()), QString());
-}
-
-TEST(Tekst, LinesAreUtf8WithWindows1252Fallback) {
+TEST(Tekst, RegelsZijnUtf8MetWindows1252AlsTerugval) {
     const QByteArray inhoud = "\xC3\xA9\xC3\xA9n\r\nsch\xE9\x80p\nlaatste";
     const QStringList regels = DecodeerRegels(inhoud);
     ASSERT_EQ(regels.size(), 3);
@@ -54,14 +42,14 @@ TEST(Tekst, LinesAreUtf8WithWindows1252Fallback) {
     EXPECT_EQ(regels[2], "laatste");
 }
 
-TEST(Tekst, LineEndsAndLimits) {
+TEST(Tekst, RegeleindenEnHetMaximum) {
     EXPECT_EQ(DecodeerRegels(""), QStringList());
     EXPECT_EQ(DecodeerRegels("a\r\n\r\nb\r\n"), QStringList({"a", "", "b"}));
     EXPECT_EQ(DecodeerRegels("a\nb\nc\n", 2), QStringList({"a", "b"}));
     EXPECT_EQ(DecodeerRegels("a\rb"), QStringList({"a\rb"}));
 }
 
-TEST(Willekeur, DrawsCoverTheRangeEvenly) {
+TEST(Willekeur, TrekkingenDekkenHetBereikGelijkmatig) {
     const int n = 956;
     const int trekkingen = 956 * 200;
     std::vector<int> telling(n + 1, 0);
@@ -83,7 +71,7 @@ TEST(Willekeur, DrawsCoverTheRangeEvenly) {
     EXPECT_GT(telling[n], 0);
 }
 
-TEST(Willekeur, FormulaMapsTheUnitIntervalOntoOneToN) {
+TEST(Willekeur, FormuleLegtNulTotEenOpEenTotN) {
     struct Geval {
         float r;
         int n;
@@ -102,7 +90,7 @@ TEST(Willekeur, FormulaMapsTheUnitIntervalOntoOneToN) {
 #include <QDir>
 #include <QTemporaryDir>
 
-TEST(DataPad, RootIsBesideTheProgramOrInTheInstalledShareFolder) {
+TEST(DataPad, RootStaatNaastHetProgrammaOfInDeGeinstalleerdeShareMap) {
     QTemporaryDir map;
     QDir d(map.path());
     d.mkpath("bouw/Data");

@@ -1,6 +1,7 @@
 #include "frmScores1.h"
 #include "Algemeen.h"
 #include "DataPad.h"
+#include "Dubbels.h"
 #include "Gevallen.h"
 #include "ScoreBestand.h"
 #include "ScoreLijst.h"
@@ -38,16 +39,6 @@ QStringList RegelsVan(const ScoreTabel& t) {
         regels << ScoreRegel(i + 1, t[i]);
     }
     return regels;
-}
-
-// The child `naam` of `ouder`; a missing child fails the test.
-template <class T> T* Kind(const QObject* ouder, const QString& naam) {
-    T* kind = ouder->findChild<T*>(naam);
-    if (kind == nullptr) {
-        ADD_FAILURE() << "no " << T::staticMetaObject.className() << " named "
-                      << naam.toStdString();
-    }
-    return kind;
 }
 
 QListWidget& Lijst(const frmScores1& scherm) {
@@ -243,7 +234,8 @@ TEST_F(TopTien, DeKoppenStaanBovenHunKolommenMetElkeLetterbreedte) {
     };
     const auto kop = [&](const char* naam) {
         const QWidget* label = scherm.findChild<QWidget*>(naam);
-        const auto stukken = Inkt(beeld, label->geometry(), scherm.AchtergrondKleur(), kier);
+        const auto stukken =
+            Inkt(beeld, label->geometry(), scherm.palette().color(QPalette::Window), kier);
         return stukken.empty() ? -1000 : stukken.front().first;
     };
     const auto drie = rij(0), twee = rij(1), leeg = rij(9);

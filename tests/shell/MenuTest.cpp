@@ -2,6 +2,7 @@
 #include "AnimGif.h"
 #include "DataMap.h"
 #include "Dubbels.h"
+#include "LopendeTitel.h"
 #include "MenuAnimatie.h"
 #include "Muziek.h"
 #include "frmEinde.h"
@@ -12,7 +13,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +34,14 @@ protected:
         }
         ZetMenu(nullptr);
     }
+    // Exercise 1 opened from the menu, as the child opens it.
+    frmKlopsel1* OpenOefening1() {
+        Kind<QPushButton>(menu, "cmdOefening1")->click();
+        auto* s = ZichtbaarScherm<frmKlopsel1>();
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
+    QString Hint() const { return Kind<QLabel>(menu, "lblInfo")->text(); }
     void Beweeg(QWidget* w) {
         QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                       Qt::NoButton, Qt::NoModifier);
@@ -40,30 +51,31 @@ protected:
     DataMap data;
     ScriptDialogen& dialogen = ZetScriptDialogen();
     OpnameAudio& audio = ZetOpnameAudio();
+    OpnameBureaublad& bureaublad = ZetOpnameBureaublad();
     frmMuziek* host;
     frmMenu* menu;
 };
 } // namespace
 
-TEST_F(Menu, HintsFollowThePointer) {
-    EXPECT_EQ(menu->lblInfo->text(), "tik de klankgroepen in");
-    Beweeg(menu->cmdOefening2);
-    EXPECT_EQ(menu->lblInfo->text(), "tik het aantal klankgroepen in");
-    Beweeg(menu->cmdOefening1);
-    EXPECT_EQ(menu->lblInfo->text(), "tik de klankgroepen in");
+TEST_F(Menu, HintVolgtDeMuisaanwijzer) {
+    EXPECT_EQ(Hint(), "tik de klankgroepen in");
+    Beweeg(Kind<QPushButton>(menu, "cmdOefening2"));
+    EXPECT_EQ(Hint(), "tik het aantal klankgroepen in");
+    Beweeg(Kind<QPushButton>(menu, "cmdOefening1"));
+    EXPECT_EQ(Hint(), "tik de klankgroepen in");
     // Labels, pictures and the toolbar leave the hint alone.
-    Beweeg(menu->findChild<QLabel*>("Label3"));
-    Beweeg(menu->werkbalk->imgMuziek);
-    EXPECT_EQ(menu->lblInfo->text(), "tik de klankgroepen in");
+    Beweeg(Kind<QLabel>(menu, "Label3"));
+    Beweeg(Kind<Plaatje>(menu, "imgMuziek"));
+    EXPECT_EQ(Hint(), "tik de klankgroepen in");
     // The bare surface clears it.
     QMouseEvent e(QEvent::MouseMove, QPointF(700, 30), menu->mapToGlobal(QPointF(700, 30)),
                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     ASSERT_EQ(menu->childAt(700, 30), nullptr);
     QApplication::sendEvent(menu, &e);
-    EXPECT_EQ(menu->lblInfo->text(), "");
+    EXPECT_EQ(Hint(), "");
 }
 
-TEST_F(Menu, CaptionsAsTheChildReadsThem) {
+TEST_F(Menu, OpschriftenZoalsHetKindZeLeest) {
     const std::vector<std::pair<const char*, QString>> captions = {
         {"lblVraag1", "Die tikjes noemen we dan \"klankgroepen\"."},
         {"Label2", QString::fromUtf8("- één klankgroep :")},
@@ -71,123 +83,121 @@ TEST_F(Menu, CaptionsAsTheChildReadsThem) {
         {"Label11", "Kies een oefening door op een knop te klikken :"},
     };
     for (const auto& [naam, tekst] : captions) {
-        auto* l = menu->findChild<QLabel*>(naam);
-        ASSERT_NE(l, nullptr) << naam;
-        EXPECT_EQ(l->text(), tekst);
+        EXPECT_EQ(Kind<QLabel>(menu, naam)->text(), tekst);
     }
-    EXPECT_EQ(menu->findChild<QWidget*>("imgMuziek2")->toolTip(),
-              "ACHTERGRONDMUZIEK : maak je keuze");
-    EXPECT_EQ(menu->findChild<QWidget*>("imgInfo")->toolTip(), "Over MOLVEX");
+    EXPECT_EQ(Kind<QWidget>(menu, "imgMuziek2")->toolTip(), "ACHTERGRONDMUZIEK : maak je keuze");
+    EXPECT_EQ(Kind<QWidget>(menu, "imgInfo")->toolTip(), "Over MOLVEX");
 }
 
-TEST_F(Menu, TitleAfterNTicks) {
-    const QString start = QString(30, ' ') + "  KLOPSEL";
-    ASSERT_EQ(menu->TitelTekst, start);
-    for (int n = 1; n <= start.size() + 5; ++n) {
-        menu->tmrTitel_Timer();
-        const int r = n % start.size();
-        ASSERT_EQ(menu->windowTitle(), start.mid(r) + start.left(r)) << n;
-    }
-}
-
-TEST_F(Menu, ComingBackFromAnExerciseKeepsTheMenusState) {
-    Beweeg(menu->cmdOefening2);
-    menu->werkbalk->imgMuziek2->Click();
-    menu->werkbalk->optMuziek[2]->click();
-    const QString titel = menu->TitelTekst;
-    menu->cmdOefening1->click();
-    auto* scherm = ZichtbaarScherm<frmKlopsel1>();
+TEST_F(Menu, TerugUitEenOefeningIsHetMenuZoalsHetWas) {
+    Beweeg(Kind<QPushButton>(menu, "cmdOefening2"));
+    Kind<Plaatje>(menu, "imgMuziek2")->Click();
+    Kind<QRadioButton>(menu, "optMuziek(2)")->click();
+    // A tick first: a Load run again would build the text anew from the turned caption.
+    LopendeTitel* lopend = Kind<LopendeTitel>(menu, QString());
+    lopend->tmrTitel_Timer();
+    const QString titel = lopend->TitelTekst();
+    auto* scherm = OpenOefening1();
     ASSERT_NE(scherm, nullptr);
     EXPECT_FALSE(menu->isVisible());
     dialogen.antwoorden = {Antwoord::Nee};
-    emit scherm->findChild<Plaatje*>("imgSluiten")->Click();
+    Kind<Plaatje>(scherm, "imgSluiten")->Click();
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(menu->lblInfo->text(), "tik het aantal klankgroepen in");
-    EXPECT_TRUE(menu->werkbalk->fraMuziek->isVisible());
-    EXPECT_TRUE(menu->werkbalk->optMuziek[2]->isChecked());
-    EXPECT_EQ(menu->TitelTekst, titel);
+    EXPECT_EQ(Hint(), "tik het aantal klankgroepen in");
+    EXPECT_TRUE(Kind<QGroupBox>(menu, "fraMuziek")->isVisible());
+    EXPECT_TRUE(Kind<QRadioButton>(menu, "optMuziek(2)")->isChecked());
+    EXPECT_EQ(lopend->TitelTekst(), titel);
 }
 
-TEST_F(Menu, MusicOnOffAndATuneChosenOnAnExerciseScreen) {
+TEST_F(Menu, MuziekAanUitEnEenDeuntjeGekozenOpEenOefenscherm) {
     audio.toestand = Audio::Speelt;
-    menu->werkbalk->imgMuziek->Click();
+    Kind<Plaatje>(menu, "imgMuziek")->Click();
     EXPECT_EQ(audio.toestand, Audio::Gestopt);
 
-    menu->cmdOefening2->click();
+    Kind<QPushButton>(menu, "cmdOefening2")->click();
     auto* scherm = ZichtbaarScherm<frmKlopsel2>();
     ASSERT_NE(scherm, nullptr);
-    Werkbalk* wb = scherm->findChild<Werkbalk*>();
+    const auto optie = [](QWidget* s, int i) {
+        return Kind<QRadioButton>(s, ArrayNaam("optMuziek", i));
+    };
     // The exercise screens show "regendansje" above "Iers deuntje 3".
-    EXPECT_LT(wb->optMuziek[6]->y(), wb->optMuziek[5]->y());
-    EXPECT_GT(menu->werkbalk->optMuziek[6]->y(), menu->werkbalk->optMuziek[5]->y());
-    wb->imgMuziek2->Click();
-    wb->optMuziek[6]->click();
+    EXPECT_LT(optie(scherm, 6)->y(), optie(scherm, 5)->y());
+    EXPECT_GT(optie(menu, 6)->y(), optie(menu, 5)->y());
+    Kind<Plaatje>(scherm, "imgMuziek2")->Click();
+    optie(scherm, 6)->click();
     EXPECT_EQ(host->MuziekNr(), "6");
-    wb->cmdMuziekKeuze->click();
-    EXPECT_FALSE(wb->fraMuziek->isVisible());
+    Kind<QPushButton>(scherm, "cmdMuziekKeuze")->click();
+    EXPECT_FALSE(Kind<QGroupBox>(scherm, "fraMuziek")->isVisible());
     EXPECT_EQ(audio.toestand, Audio::Speelt);
     EXPECT_TRUE(audio.handelingen.contains("bestand " + data.Pad("Geluid", "singingrain.mid")));
 
     // The same tune plays when "O.K." is pressed on the menu without a choice.
     dialogen.antwoorden = {Antwoord::Nee};
-    emit scherm->findChild<Plaatje*>("imgSluiten")->Click();
+    Kind<Plaatje>(scherm, "imgSluiten")->Click();
     audio.handelingen.clear();
-    menu->werkbalk->imgMuziek2->Click();
-    menu->werkbalk->cmdMuziekKeuze->click();
+    Kind<Plaatje>(menu, "imgMuziek2")->Click();
+    Kind<QPushButton>(menu, "cmdMuziekKeuze")->click();
     EXPECT_TRUE(audio.handelingen.contains("bestand " + data.Pad("Geluid", "singingrain.mid")));
 }
 
 // While its frame is open the choice icon ignores clicks, and keeps its own
 // picture rather than turning grey; after "O.K." it reacts again.
-TEST_F(Menu, MusicChoiceIconIsIgnoredWhileItsFrameIsOpen) {
-    Werkbalk* wb = menu->werkbalk;
-    const QImage icoon = wb->imgMuziek2->grab().toImage();
-    QTest::mouseClick(wb->imgMuziek2, Qt::LeftButton);
-    ASSERT_TRUE(wb->fraMuziek->isVisible());
-    EXPECT_EQ(wb->imgMuziek2->grab().toImage(), icoon);
-    wb->fraMuziek->hide(); // as if something hid it: a click on the icon must not reopen it
-    QTest::mouseClick(wb->imgMuziek2, Qt::LeftButton);
-    EXPECT_FALSE(wb->fraMuziek->isVisible());
+TEST_F(Menu, MuziekKeuzeIcoonDoetNietsZolangZijnKaderOpenIs) {
+    auto* imgMuziek2 = Kind<Plaatje>(menu, "imgMuziek2");
+    auto* fraMuziek = Kind<QGroupBox>(menu, "fraMuziek");
+    const QImage icoon = imgMuziek2->grab().toImage();
+    QTest::mouseClick(imgMuziek2, Qt::LeftButton);
+    ASSERT_TRUE(fraMuziek->isVisible());
+    EXPECT_EQ(imgMuziek2->grab().toImage(), icoon);
+    fraMuziek->hide(); // as if something hid it: a click on the icon must not reopen it
+    QTest::mouseClick(imgMuziek2, Qt::LeftButton);
+    EXPECT_FALSE(fraMuziek->isVisible());
     // The on/off icon still works.
     audio.toestand = Audio::Gestopt;
-    QTest::mouseClick(wb->imgMuziek, Qt::LeftButton);
+    QTest::mouseClick(Kind<Plaatje>(menu, "imgMuziek"), Qt::LeftButton);
     EXPECT_EQ(audio.toestand, Audio::Speelt);
 
-    wb->fraMuziek->show();
-    wb->cmdMuziekKeuze->click();
-    EXPECT_FALSE(wb->fraMuziek->isVisible());
-    QTest::mouseClick(wb->imgMuziek2, Qt::LeftButton);
-    EXPECT_TRUE(wb->fraMuziek->isVisible());
+    fraMuziek->show();
+    Kind<QPushButton>(menu, "cmdMuziekKeuze")->click();
+    EXPECT_FALSE(fraMuziek->isVisible());
+    QTest::mouseClick(imgMuziek2, Qt::LeftButton);
+    EXPECT_TRUE(fraMuziek->isVisible());
 }
 
-TEST_F(Menu, HelpScreensCloseWithTheExerciseAndOnAClickOfExercise1) {
-    menu->cmdOefening1->click();
-    auto* s = ZichtbaarScherm<frmKlopsel1>();
+TEST_F(Menu, HelpSchermenSluitenMetDeOefeningEnBijEenKlikOpOefening1) {
+    auto* s = OpenOefening1();
     ASSERT_NE(s, nullptr);
-    emit s->findChild<Plaatje*>("imgHelp")->Click();
-    emit s->findChild<Plaatje*>("imgHelp")->Click();
-    EXPECT_EQ(s->findChildren<QWidget*>().size() > 0, true);
+    auto* imgHelp = Kind<Plaatje>(s, "imgHelp");
+    imgHelp->Click();
+    imgHelp->Click();
     auto helpSchermen = [] {
-        int n = 0;
+        QList<frmHelp*> open;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            n += qobject_cast<frmHelp*>(w) && w->isVisible();
+            if (auto* h = qobject_cast<frmHelp*>(w); h && h->isVisible()) {
+                open << h;
+            }
         }
-        return n;
+        return open;
     };
-    EXPECT_EQ(helpSchermen(), 2);
+    ASSERT_EQ(helpSchermen().size(), 2);
+    // Beside the exercise, not modal: the child goes on typing on the page.
+    for (const frmHelp* h : helpSchermen()) {
+        EXPECT_FALSE(h->isModal());
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(s->isVisible());
     emit s->Click();
-    EXPECT_EQ(helpSchermen(), 0);
+    EXPECT_EQ(helpSchermen().size(), 0);
 
-    emit s->findChild<Plaatje*>("imgHelp")->Click();
-    EXPECT_EQ(helpSchermen(), 1);
+    imgHelp->Click();
+    EXPECT_EQ(helpSchermen().size(), 1);
     dialogen.antwoorden = {Antwoord::Nee};
-    emit s->findChild<Plaatje*>("imgSluiten")->Click();
-    EXPECT_EQ(helpSchermen(), 0);
+    Kind<Plaatje>(s, "imgSluiten")->Click();
+    EXPECT_EQ(helpSchermen().size(), 0);
 }
 
-TEST_F(Menu, ClosingFromTheMenuThanksTheChildAndEndsTheProgram) {
-    int einden = 0;
-    frmEinde::ProgrammaEinde = [&] { ++einden; };
+TEST_F(Menu, AfsluitenVanuitHetMenuBedanktHetKindEnBeeindigtHetProgramma) {
+    data.Plaatje("Beeld", "trommelaar.gif");
     for (const QString naam : {QString("Sanne"), QString()}) {
         SpelerNaam = naam;
         auto* m = ZichtbaarScherm<frmMenu>();
@@ -202,70 +212,72 @@ TEST_F(Menu, ClosingFromTheMenuThanksTheChildAndEndsTheProgram) {
         ASSERT_NE(einde, nullptr);
         EXPECT_TRUE(m->IsOntladen());
         EXPECT_EQ(dialogen.berichten.size(), 0u);
-        EXPECT_EQ(einde->lblNaam->text(), naam.isEmpty() ? "vriendje" : naam);
-        EXPECT_FALSE(einde->imgEinde->Picture().isNull() &&
-                     QFile::exists(data.Pad("Beeld", "trommelaar.gif")));
-        EXPECT_EQ(einde->findChild<QLabel*>("Label1")->text().split('\n'),
+        EXPECT_EQ(Kind<QLabel>(einde, "lblNaam")->text(), naam.isEmpty() ? "vriendje" : naam);
+        // The drummer fills his box: the picture is stretched over it.
+        auto* imgEinde = Kind<Plaatje>(einde, "imgEinde");
+        EXPECT_FALSE(imgEinde->Picture().isNull());
+        const QImage beeld = imgEinde->grab().toImage();
+        EXPECT_EQ(beeld.pixelColor(beeld.rect().center()), QColor(Qt::darkGreen));
+        EXPECT_EQ(beeld.pixelColor(beeld.width() - 2, beeld.height() - 2), QColor(Qt::darkGreen));
+        EXPECT_EQ(Kind<QLabel>(einde, "Label1")->text().split('\n'),
                   QStringList({"Vond je het de moeite waard ?", "Fijn zo !",
                                "Bedankt voor je moeite en ...", "tot een volgende keer !"}));
-        EXPECT_EQ(frmEinde::Afscheid, "Vond je het de moeite waard ?                  Fijn zo !"
-                                      "                Bedankt voor je moeite en ...          "
-                                      "tot een volgende keer !");
-        EXPECT_EQ(einde->Timer1->interval(), 3500);
-        EXPECT_TRUE(einde->Timer1->isActive());
+        const QTimer* timer1 = Kind<QTimer>(einde, "Timer1");
+        EXPECT_EQ(timer1->interval(), 3500);
+        EXPECT_TRUE(timer1->isActive());
         // Clicks and keys change nothing; closing it is refused.
         QTest::mouseClick(einde, Qt::LeftButton);
         QTest::keyClick(einde, Qt::Key_Escape);
         einde->close();
         EXPECT_TRUE(einde->isVisible());
-        EXPECT_EQ(einden, 0);
+        EXPECT_EQ(bureaublad.einden, 0);
         einde->Timer1_Timer();
-        EXPECT_EQ(einden, 1);
-        einden = 0;
+        EXPECT_EQ(bureaublad.einden, 1);
+        bureaublad.einden = 0;
         delete einde;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
-TEST_F(Menu, TheClosingScreenEndsOnTimeEvenWithoutItsPicture) {
-    int einden = 0;
-    frmEinde::ProgrammaEinde = [&] { ++einden; };
+TEST_F(Menu, SlotschermEindigtOpTijdOokZonderZijnPlaatje) {
     frmEinde einde;
     einde.Laad();
     einde.Toon();
-    EXPECT_TRUE(einde.imgEinde->Picture().isNull());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return einden == 1; }, 5000));
+    EXPECT_TRUE(Kind<Plaatje>(&einde, "imgEinde")->Picture().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bureaublad.einden == 1; }, 5000));
 }
 
-TEST_F(Menu, InfoScreenHandsItsAddressesToTheDesktop) {
-    std::vector<QUrl> adressen;
-    frmGebruik::OpenAdres = [&](const QUrl& u) { adressen.push_back(u); };
-    menu->werkbalk->imgInfo->Click();
+TEST_F(Menu, InfoschermGeeftZijnAdressenAanHetBureaublad) {
+    const std::vector<QUrl>& adressen = bureaublad.adressen;
+    Kind<Plaatje>(menu, "imgInfo")->Click();
     auto* info = ZichtbaarScherm<frmGebruik>();
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(menu->isVisible());
-    QTest::mouseClick(info->lblMail, Qt::LeftButton);
-    QTest::mouseClick(info->lblURL, Qt::LeftButton);
-    QTest::mouseClick(info->lblURL, Qt::LeftButton);
+    auto* lblMail = Kind<QLabel>(info, "lblMail");
+    auto* lblURL = Kind<QLabel>(info, "lblURL");
+    QTest::mouseClick(lblMail, Qt::LeftButton);
+    QTest::mouseClick(lblURL, Qt::LeftButton);
+    QTest::mouseClick(lblURL, Qt::LeftButton);
     ASSERT_EQ(adressen.size(), 3u);
     EXPECT_EQ(adressen[0].toString(QUrl::FullyEncoded),
               "mailto:info@molvex.example?subject=Een%20bedenking,%20een%20vraagje,%20...%20voor%"
               "20MOLVEX.");
     EXPECT_EQ(adressen[1].toString(), "https://www.molvex.example/");
     EXPECT_EQ(adressen[2], adressen[1]);
-    EXPECT_EQ(info->lblMail->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(lblMail->cursor().shape(), Qt::BitmapCursor);
 
     // The agreement can be read but not changed.
-    const QString tekst = info->Text2->toPlainText();
+    auto* Text2 = Kind<QPlainTextEdit>(info, "Text2");
+    const QString tekst = Text2->toPlainText();
     EXPECT_GT(tekst.size(), 4000);
-    QTest::keyClicks(info->Text2, "xyz");
-    EXPECT_EQ(info->Text2->toPlainText(), tekst);
+    QTest::keyClicks(Text2, "xyz");
+    EXPECT_EQ(Text2->toPlainText(), tekst);
 
     // Alt+A is the button's access key; the button brings the menu back.
-    EXPECT_EQ(info->cmdSluit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
-    EXPECT_EQ(info->cmdSluit->text().replace('\n', ' '),
-              "Ik heb de overeenkomst gelezen en ga &akkoord");
-    info->cmdSluit->click();
+    auto* cmdSluit = Kind<QPushButton>(info, "cmdSluit");
+    EXPECT_EQ(cmdSluit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
+    EXPECT_EQ(cmdSluit->text().replace('\n', ' '), "Ik heb de overeenkomst gelezen en ga &akkoord");
+    cmdSluit->click();
     EXPECT_TRUE(info->IsOntladen());
     EXPECT_TRUE(menu->isVisible());
 }

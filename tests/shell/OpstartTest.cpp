@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,7 +49,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Opstart, TheNameRules) {
+TEST_F(Opstart, NaamWordtAlleenVriendjeAlsHijLeegIs) {
     struct Geval {
         std::optional<QString> antwoord;
         QString naam;
@@ -66,7 +68,7 @@ TEST_F(Opstart, TheNameRules) {
     EXPECT_TRUE(dialogen.berichten.empty());
 }
 
-TEST_F(Opstart, SequenceRunsOnceInItsOrder) {
+TEST_F(Opstart, OpstartLooptEenKeerInDeJuisteVolgorde) {
     bool menuZichtbaar = false;
     bool introNogOpen = false;
     dialogen.bijInvoer = [&](const QString&) {
@@ -75,8 +77,9 @@ TEST_F(Opstart, SequenceRunsOnceInItsOrder) {
     };
     auto* intro = new frmIntro();
     intro->Toon();
-    EXPECT_EQ(intro->Timer1->interval(), 3000);
-    EXPECT_TRUE(intro->Timer1->isActive());
+    const QTimer* timer1 = Kind<QTimer>(intro, "Timer1");
+    EXPECT_EQ(timer1->interval(), 3000);
+    EXPECT_TRUE(timer1->isActive());
     EXPECT_EQ(ZichtbaarScherm<frmMenu>(), nullptr);
     intro->Timer1_Timer();
     intro->Timer1_Timer();
@@ -86,7 +89,7 @@ TEST_F(Opstart, SequenceRunsOnceInItsOrder) {
     EXPECT_TRUE(menuZichtbaar);
     EXPECT_TRUE(introNogOpen);
     EXPECT_TRUE(intro->IsOntladen());
-    EXPECT_FALSE(intro->Timer1->isActive());
+    EXPECT_FALSE(timer1->isActive());
     ASSERT_NE(MuziekHost(), nullptr);
     // Host Load (start, off, on), then the intro's own start, off, on.
     EXPECT_EQ(audio.handelingen.filter("speel").size(), 4);
@@ -95,7 +98,7 @@ TEST_F(Opstart, SequenceRunsOnceInItsOrder) {
     EXPECT_NE(ZichtbaarScherm<frmMenu>(), nullptr);
 }
 
-TEST_F(Opstart, IntroShowsItsTexts) {
+TEST_F(Opstart, IntroToontZijnTekstenEnAllesPastErin) {
     frmIntro intro;
     EXPECT_EQ(intro.findChild<QLabel*>("Label1")->text(), "Klopsel");
     EXPECT_EQ(intro.findChild<QLabel*>("lblVersion")->text(), "Versie 1.0");
@@ -104,14 +107,22 @@ TEST_F(Opstart, IntroShowsItsTexts) {
     EXPECT_EQ(
         intro.findChild<QLabel*>("lblIntro3")->text(),
         "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MOLVEX\" VOOR MEER UITLEG.");
-    EXPECT_EQ(intro.size(), QSize(467, 359));
+    // Nothing is cut off: every control lies whole inside the frame, and the
+    // frame inside the window's raised edge.
+    const QWidget* kader = Kind<QWidget>(&intro, "FrameIntro");
+    EXPECT_TRUE(intro.rect().adjusted(2, 2, -2, -2).contains(kader->geometry()));
+    const QList<QWidget*> inhoud = kader->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(inhoud.size(), 6);
+    for (const QWidget* w : inhoud) {
+        EXPECT_TRUE(kader->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
 }
 
-TEST_F(Opstart, MenuOpensAnExerciseAndHidesItself) {
+TEST_F(Opstart, MenuOpentEenOefeningEnVerdwijnt) {
     Start(QString("Sanne"));
     frmMenu* menu = ZichtbaarScherm<frmMenu>();
     ASSERT_NE(menu, nullptr);
-    menu->cmdOefening1->click();
+    Kind<QPushButton>(menu, "cmdOefening1")->click();
     EXPECT_FALSE(menu->isVisible());
     auto* scherm = ZichtbaarScherm<frmKlopsel1>();
     ASSERT_NE(scherm, nullptr);
@@ -154,7 +165,7 @@ TEST_F(Opstart, EenWoordenlijstDieGeenRijKanVullenStuurtHetKindTerugNaarHetMenu)
             zetLijst();
         }
         dialogen.berichten.clear();
-        (g.soort == 1 ? menu->cmdOefening1 : menu->cmdOefening2)->click();
+        Kind<QPushButton>(menu, g.soort == 1 ? "cmdOefening1" : "cmdOefening2")->click();
         if (g.bijVolgende) {
             auto* scherm = ZichtbaarScherm<frmKlopsel2>();
             ASSERT_NE(scherm, nullptr) << wat;
@@ -200,4 +211,27 @@ TEST_F(Opstart, IntroHeeftEenVensterRandEnEenOmlijndKader) {
     const QRect kader = intro.findChild<QWidget*>("FrameIntro")->geometry();
     EXPECT_NE(beeld.pixelColor(kader.left(), kader.center().y()), grijs);
     EXPECT_NE(beeld.pixelColor(kader.center().x(), kader.bottom()), grijs);
+}
+
+// Scripts that drive the program on a test display ask it where a point of
+// the work area lies; the offscreen screen is 800 x 600, the layout's own size.
+TEST(OpmaakVraag, ZegtWaarEenPuntInTwipsOpHetSchermStaat) {
+    struct Geval {
+        QStringList argumenten;
+        int uitkomst;
+        QString uitvoer;
+    };
+    const std::vector<Geval> gevallen = {
+        {{"--opmaak", "0", "0"}, 0, "0 0\n"},
+        {{"--opmaak", "12000", "8400"}, 0, "800 560\n"},
+        {{"--opmaak", "2227", "6187"}, 0, "148 412\n"},
+        {{"--opmaak", "twaalf"}, 2, ""},
+    };
+    for (const Geval& g : gevallen) {
+        QProcess programma;
+        programma.start(KLOPSEL_PROGRAMMA, g.argumenten);
+        ASSERT_TRUE(programma.waitForFinished(30000)) << g.argumenten.join(' ').toStdString();
+        EXPECT_EQ(programma.exitCode(), g.uitkomst) << g.argumenten.join(' ').toStdString();
+        EXPECT_EQ(QString::fromUtf8(programma.readAllStandardOutput()), g.uitvoer);
+    }
 }

@@ -30,13 +30,10 @@ protected:
             "Data", "klopsel.txt",
             QByteArray("<u>Sam</u> &amp; <s>Kim</s>|2|<b>a</b>|&lt;i&gt;||\r\n").repeated(956));
         Willekeur::ZetBron([] { return 0.5f; });
-        einde = frmEinde::ProgrammaEinde;
-        frmEinde::ProgrammaEinde = [] {};
         ZetMenu(&menu);
     }
     void TearDown() override {
         Willekeur::ZetBron({});
-        frmEinde::ProgrammaEinde = einde;
         ZetMenu(nullptr);
         Twips::ZetFactor(1.0);
         delete BestaandScoresScherm();
@@ -46,7 +43,7 @@ protected:
     QWidget menu;
     ScriptDialogen& dialogen = ZetScriptDialogen();
     OpnameAudio& audio = ZetOpnameAudio();
-    std::function<void()> einde;
+    OpnameBureaublad& bureaublad = ZetOpnameBureaublad();
 };
 
 // The label of a real message box for a text the program asked to show.
@@ -80,8 +77,8 @@ TEST_F(SchermTekst, BuitenTekstStaatLetterlijkOpElkScherm) {
         QString getoond;
     };
     const std::vector<Geval> gevallen = {
-        {"naam op het slotscherm",
-         [&] { return static_cast<frmEinde*>(open(new frmEinde()))->lblNaam; }, Opmaak},
+        {"naam op het slotscherm", [&] { return Kind<QLabel>(open(new frmEinde()), "lblNaam"); },
+         Opmaak},
         {"woord in oefening 1",
          [&] { return open(new frmKlopsel1())->findChild<QLabel*>("lblWoord(0)"); }, Opmaak},
         {"woord in oefening 2",
@@ -126,20 +123,21 @@ TEST_F(SchermTekst, NaamBlijftBinnenHetSlotscherm) {
             frmEinde s;
             s.Laad();
             s.Toon();
-            const QRect plaats = s.lblNaam->geometry().translated(-s.Verschuiving(), 0);
+            const QLabel* lblNaam = Kind<QLabel>(&s, "lblNaam");
+            const QRect plaats = lblNaam->geometry().translated(-s.Verschuiving(), 0);
             const std::string wie =
                 QString("%1 bij %2").arg(naam.left(12)).arg(factor).toStdString();
-            EXPECT_EQ(s.lblNaam->text(), naam) << wie;
+            EXPECT_EQ(lblNaam->text(), naam) << wie;
             EXPECT_EQ(plaats.topLeft(), Twips::punt(5880, 5760)) << wie;
             EXPECT_LE(plaats.right(), Twips::px(Twips::WerkBreedte)) << wie;
             // The farewell follows below the name, inside the work area.
-            const QRect afscheid = s.Label1->geometry();
-            EXPECT_GT(afscheid.top(), s.lblNaam->geometry().bottom()) << wie;
+            const QRect afscheid = Kind<QLabel>(&s, "Label1")->geometry();
+            EXPECT_GT(afscheid.top(), lblNaam->geometry().bottom()) << wie;
             EXPECT_LE(afscheid.bottom(), Twips::px(Twips::WerkHoogte)) << wie;
             EXPECT_GE(afscheid.top(), Twips::px(6360)) << wie;
-            const int pixels = s.lblNaam->font().pixelSize();
-            const long regels = std::lround(static_cast<double>(s.lblNaam->height()) /
-                                            s.lblNaam->fontMetrics().height());
+            const int pixels = lblNaam->font().pixelSize();
+            const long regels = std::lround(static_cast<double>(lblNaam->height()) /
+                                            lblNaam->fontMetrics().height());
             switch (vorm) {
             case Vorm::Past:
                 EXPECT_EQ(pixels, ontwerp) << wie;

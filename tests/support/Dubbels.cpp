@@ -32,16 +32,24 @@ QString ScriptDialogen::Invoer(const QString& titel, const QString&) {
     return t;
 }
 
-ScriptDialogen& ZetScriptDialogen() {
-    auto d = std::make_unique<ScriptDialogen>();
-    auto& ref = *d;
-    ZetDialogen(std::move(d));
+namespace {
+// Puts a fresh double of type T in place through `zet` and returns it.
+template <typename T, typename I> T& installeer(void (*zet)(std::unique_ptr<I>)) {
+    auto dubbel = std::make_unique<T>();
+    T& ref = *dubbel;
+    zet(std::move(dubbel));
     return ref;
+}
+} // namespace
+
+ScriptDialogen& ZetScriptDialogen() {
+    return installeer<ScriptDialogen>(&ZetDialogen);
 }
 
 OpnameAudio& ZetOpnameAudio() {
-    auto a = std::make_unique<OpnameAudio>();
-    auto& ref = *a;
-    ZetAudio(std::move(a));
-    return ref;
+    return installeer<OpnameAudio>(&ZetAudio);
+}
+
+OpnameBureaublad& ZetOpnameBureaublad() {
+    return installeer<OpnameBureaublad>(&ZetBureaublad);
 }

@@ -1,18 +1,29 @@
 #pragma once
 
 #include "Audio.h"
+#include "Bureaublad.h"
 #include "Dialogen.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <stdexcept>
 #include <vector>
 
-// Test doubles for the two interfaces that would otherwise open a modal box or
-// a sound device. Each records what the program asked of it.
+// A failed comparison shows a QString as its text.
+inline void PrintTo(const QString& tekst, std::ostream* os) {
+    *os << '"' << tekst.toStdString() << '"';
+}
+
+// Test doubles for the interfaces that would otherwise open a modal box, a
+// sound device, a browser, or end the test program. Each records what the
+// program asked of it.
 
 struct GetoondBericht {
     QString titel;
@@ -62,6 +73,28 @@ public:
     }
 };
 
+class OpnameBureaublad final : public Bureaublad {
+public:
+    std::vector<QUrl> adressen;
+    int einden = 0;
+
+    void OpenAdres(const QUrl& adres) override { adressen.push_back(adres); }
+    void BeeindigProgramma() override { ++einden; }
+};
+
+// The child of `ouder` of type T with that object name. A missing one fails
+// the test and stops it there, so callers may use the result at once.
+template <typename T> T* Kind(const QObject* ouder, const QString& naam) {
+    T* kind = ouder ? ouder->findChild<T*>(naam) : nullptr;
+    if (!kind) {
+        const std::string wat = "no child " + naam.toStdString() + " of the wanted type in " +
+                                (ouder ? ouder->objectName().toStdString() : "null");
+        ADD_FAILURE() << wat;
+        throw std::runtime_error(wat);
+    }
+    return kind;
+}
+
 // The visible top-level screen of class T, or null.
 template <typename T> T* ZichtbaarScherm() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -75,3 +108,4 @@ template <typename T> T* ZichtbaarScherm() {
 // Installs fresh doubles and returns them; they stay owned by the program.
 ScriptDialogen& ZetScriptDialogen();
 OpnameAudio& ZetOpnameAudio();
+OpnameBureaublad& ZetOpnameBureaublad();

@@ -1,3 +1,4 @@
+#include "Dubbels.h"
 #include "Stijl.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_DIRS", geenInstellingen.path().toUtf8());
     QApplication app(argc, argv);
     ZetSchermStijl();
+    // No test hands an address to the machine's browser or ends the test
+    // program's event loop; tests that look at the desktop put in their own.
+    ZetOpnameBureaublad();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

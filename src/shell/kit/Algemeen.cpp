@@ -9,9 +9,6 @@ QPointer<QWidget> g_menu;
 void ZetMenu(QWidget* menu) {
     g_menu = menu;
 }
-QWidget* Menu() {
-    return g_menu;
-}
 
 void ToonMenu() {
     if (g_menu) {

@@ -10,5 +10,4 @@ extern QString SpelerNaam;
 // The menu is the hub every other screen returns to. It registers itself here,
 // so screens can show it again without knowing its class.
 void ZetMenu(QWidget* menu);
-QWidget* Menu();
 void ToonMenu();

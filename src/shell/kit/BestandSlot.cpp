@@ -6,7 +6,7 @@
 #include <QThread>
 
 namespace {
-QString Waarom(const QLockFile& slot, const QString& naam) {
+QString redenVan(const QLockFile& slot, const QString& naam) {
     switch (slot.error()) {
     case QLockFile::LockFailedError:
         return QStringLiteral("het slot %1 bleef bezet").arg(naam);
@@ -29,7 +29,7 @@ bool OnderBestandSlot(const QString& bestand, const std::function<void()>& stap,
     while (!slot.tryLock(0)) {
         if (slot.error() != QLockFile::LockFailedError || uiterlijk.hasExpired()) {
             if (waarom) {
-                *waarom = Waarom(slot, naam);
+                *waarom = redenVan(slot, naam);
             }
             return false;
         }

@@ -11,37 +11,40 @@ QString ArrayNaam(const QString& naam, int index) {
     return QStringLiteral("%1(%2)").arg(naam).arg(index);
 }
 
-void ZetAchtergrondKleur(QWidget* w, QColor kleur) {
+namespace {
+// One colour for the roles a kind of control draws with (background or text).
+void zetKleur(QWidget* w, QColor kleur, std::initializer_list<QPalette::ColorRole> rollen) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, kleur);
-    p.setColor(QPalette::Base, kleur);
-    p.setColor(QPalette::Button, kleur);
+    for (const QPalette::ColorRole rol : rollen) {
+        p.setColor(rol, kleur);
+    }
     w->setPalette(p);
+}
+} // namespace
+
+void ZetAchtergrondKleur(QWidget* w, QColor kleur) {
+    zetKleur(w, kleur, {QPalette::Window, QPalette::Base, QPalette::Button});
     w->setAutoFillBackground(true);
 }
 
 void ZetTekstKleur(QWidget* w, QColor kleur) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, kleur);
-    p.setColor(QPalette::Text, kleur);
-    p.setColor(QPalette::ButtonText, kleur);
-    w->setPalette(p);
+    zetKleur(w, kleur, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
 }
 
 Label::Label(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
              const LabelStijl& stijl)
-    : QLabel(ouder), autoSize_(stijl.autoSize) {
+    : QLabel(ouder), autoSize_(stijl.AutoSize) {
     setObjectName(naam);
     // A caption shows its characters as they are: a name or a word that looks
     // like markup is never taken for markup.
     setTextFormat(Qt::PlainText);
-    setFont(stijl.letter);
-    ZetTekstKleur(this, stijl.kleur);
-    if (stijl.achtergrond) {
-        ZetAchtergrondKleur(this, *stijl.achtergrond);
+    setFont(stijl.Letter);
+    ZetTekstKleur(this, stijl.Kleur);
+    if (stijl.Achtergrond) {
+        ZetAchtergrondKleur(this, *stijl.Achtergrond);
     }
-    setAlignment(stijl.uitlijning);
-    setWordWrap(stijl.omloop);
+    setAlignment(stijl.Uitlijning);
+    setWordWrap(stijl.Omloop);
     setGeometry(plaats);
     ZetCaption(caption);
 }

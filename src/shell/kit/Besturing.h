@@ -20,12 +20,12 @@
 QString ArrayNaam(const QString& naam, int index);
 
 struct LabelStijl {
-    QFont letter;
-    QColor kleur;
-    bool autoSize = true;
-    Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop;
-    bool omloop = false;
-    std::optional<QColor> achtergrond; // none: transparent
+    QFont Letter;
+    QColor Kleur;
+    bool AutoSize = true;
+    Qt::Alignment Uitlijning = Qt::AlignLeft | Qt::AlignTop;
+    bool Omloop = false;
+    std::optional<QColor> Achtergrond; // none: transparent
 };
 
 class Label : public QLabel {

@@ -14,7 +14,7 @@
 
 namespace {
 
-QMessageBox::Icon Icoon(Pictogram p) {
+QMessageBox::Icon icoon(Pictogram p) {
     switch (p) {
     case Pictogram::Uitroep:
         return QMessageBox::Warning;
@@ -37,18 +37,18 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
-        PasBreedteAan();
+        pasBreedteAan();
     }
     bool event(QEvent* e) override {
         const bool uitkomst = QMessageBox::event(e);
         if (e->type() == QEvent::LayoutRequest) {
-            PasBreedteAan();
+            pasBreedteAan();
         }
         return uitkomst;
     }
 
 private:
-    void PasBreedteAan() {
+    void pasBreedteAan() {
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
         if (!isVisible() || !label || !layout() || !s) {
@@ -117,7 +117,7 @@ std::unique_ptr<QMessageBox> MaakBerichtBox(const QString& titel, const QString&
     // Solutions and names come from files and from the child: never markup.
     box->setTextFormat(Qt::PlainText);
     box->setText(tekst);
-    box->setIcon(Icoon(pictogram));
+    box->setIcon(icoon(pictogram));
     // The style's icon pictures stop at a small size; drawn larger, the icon
     // keeps step with the scaled text.
     const int icoonMaat =

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 
 namespace {
-QStringList InstellingBestanden() {
+QStringList instellingBestanden() {
     QStringList bestanden;
     for (const QString& map :
          QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
@@ -20,7 +20,7 @@ QStringList InstellingBestanden() {
 } // namespace
 
 QVariant Instelling(const QString& sleutel) {
-    for (const QString& pad : InstellingBestanden()) {
+    for (const QString& pad : instellingBestanden()) {
         const QSettings instellingen(pad, QSettings::IniFormat);
         if (instellingen.contains(sleutel)) {
             return instellingen.value(sleutel);

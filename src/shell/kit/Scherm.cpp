@@ -26,7 +26,6 @@ void Scherm::ZetGrootte(int breedte, int hoogte) {
 }
 
 void Scherm::ZetAchtergrond(QColor kleur, const QPixmap& beeld) {
-    kleur_ = kleur;
     beeld_ = beeld;
     QPalette p = palette();
     p.setColor(QPalette::Window, kleur);
@@ -97,7 +96,7 @@ void Scherm::resizeEvent(QResizeEvent* e) {
     // Every control is placed in twips from the work area's corner; moving the
     // screen's own controls by the change keeps each in its place within it.
     // Controls made later copy their place from one already moved.
-    const int nieuw = std::max(0, (width() - Twips::px(Twips::WerkBreedte)) / 2);
+    const int nieuw = Twips::WerkVerschuiving(width());
     const int stap = nieuw - verschuiving_;
     if (stap == 0) {
         return;

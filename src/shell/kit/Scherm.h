@@ -28,7 +28,6 @@ public:
     void ZetGrootte(int breedte, int hoogte);
     // Background colour, and a picture drawn at the top left (scaled only with the layout).
     void ZetAchtergrond(QColor kleur, const QPixmap& beeld = {});
-    QColor AchtergrondKleur() const { return kleur_; }
     // How far the work area stands from the left edge: on a screen wider than
     // the work area's proportions, a maximised screen centres it and the
     // background colour fills both sides. Zero for every other screen.
@@ -53,7 +52,6 @@ protected:
 
 private:
     Vorm vorm_;
-    QColor kleur_;
     QPixmap beeld_;
     bool ontladen_ = false;
     int verschuiving_ = 0;

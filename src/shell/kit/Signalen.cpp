@@ -13,7 +13,7 @@ namespace {
 // [0] is written by the handler, [1] read by the event loop.
 int g_pijp[2] = {-1, -1};
 
-void BijSignaal(int) {
+void bijSignaal(int) {
     // Only async-signal-safe calls here: one byte into the pipe wakes the loop.
     const int bewaard = errno;
     const char teken = 1;
@@ -24,12 +24,12 @@ void BijSignaal(int) {
 // Runs `f` inside the event loop. A signal may come while the program is still
 // starting, before its loop runs; ending then would be forgotten when the loop
 // starts, so it waits for the loop.
-void InDeLus(const std::function<void()>& f) {
+void inDeLus(const std::function<void()>& f) {
     if (QThread::currentThread()->loopLevel() > 0) {
         f();
         return;
     }
-    QTimer::singleShot(10, QCoreApplication::instance(), [f] { InDeLus(f); });
+    QTimer::singleShot(10, QCoreApplication::instance(), [f] { inDeLus(f); });
 }
 } // namespace
 
@@ -46,11 +46,11 @@ void EindigBijSignaal(std::function<void()> einde) {
                          }
                          // A second signal while the program is already ending changes nothing.
                          melder->setEnabled(false);
-                         InDeLus(einde);
+                         inDeLus(einde);
                      });
 
     struct sigaction actie = {};
-    actie.sa_handler = BijSignaal;
+    actie.sa_handler = bijSignaal;
     sigemptyset(&actie.sa_mask);
     // Interrupted file calls resume instead of failing half-way.
     actie.sa_flags = SA_RESTART;

@@ -44,7 +44,7 @@ void SchermStijl::drawPrimitive(PrimitiveElement element, const QStyleOption* op
 }
 
 namespace {
-int Lijndikte() {
+int lijndikte() {
     return std::max(1, static_cast<int>(std::lround(Twips::Factor())));
 }
 } // namespace
@@ -55,7 +55,7 @@ int Lijndikte() {
 void SchermStijl::tekenKnopVlak(const QStyleOption* option, QPainter* painter) const {
     const QColor vlak = option->palette.color(QPalette::Button);
     const bool ingedrukt = option->state & (State_Sunken | State_On);
-    const int dik = Lijndikte();
+    const int dik = lijndikte();
     const QRect r = option->rect;
 
     painter->save();

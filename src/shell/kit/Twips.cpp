@@ -37,15 +37,15 @@ double Factor() {
     return g_factor;
 }
 
-double PerPixelX() {
-    return PerPixel / g_factor;
-}
-double PerPixelY() {
+double PerSchermPixel() {
     return PerPixel / g_factor;
 }
 
 int px(int twips) {
     return static_cast<int>(std::lround(twips * g_factor / PerPixel));
+}
+int WerkVerschuiving(int breedte) {
+    return std::max(0, (breedte - px(WerkBreedte)) / 2);
 }
 QPoint punt(int links, int boven) {
     return {px(links), px(boven)};

@@ -22,11 +22,14 @@ void KiesFactorVanScherm();
 void ZetFactor(double factor);
 double Factor();
 
-// Twips per screen pixel, as a screen reports it (15 at factor 1).
-double PerPixelX();
-double PerPixelY();
+// Twips per screen pixel, as a screen reports it (15 at factor 1); the
+// layout scales both directions alike.
+double PerSchermPixel();
 
 int px(int twips);
+// How far a maximised screen `breedte` pixels wide moves the work area from its
+// left edge: it stands in the middle, the background fills both sides.
+int WerkVerschuiving(int breedte);
 QPoint punt(int links, int boven);
 QSize maat(int breedte, int hoogte);
 QRect rect(int links, int boven, int breedte, int hoogte);

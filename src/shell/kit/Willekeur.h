@@ -7,8 +7,6 @@
 // draws within one clock tick still differ.
 namespace Willekeur {
 
-void Randomize();
-float Rnd();
 // A whole number 1..n, reseeded before the draw.
 int Trek(int n);
 // Tests put in their own source of r.

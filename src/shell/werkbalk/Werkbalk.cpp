@@ -9,11 +9,11 @@ constexpr int IcoonBoven = 7560;
 constexpr int IcoonMaat = 630;
 
 struct MuziekOptie {
-    const char* caption;
-    const char* tag;
-    int bovenMenu;
-    int bovenOefening;
-    int breedte;
+    const char* Caption;
+    const char* Tag;
+    int BovenMenu;
+    int BovenOefening;
+    int Breedte;
 };
 
 // The exercise screens show "regendansje" above "Iers deuntje 3", the menu below it.
@@ -30,27 +30,28 @@ constexpr std::array<MuziekOptie, 7> MuziekOpties{{
 
 Werkbalk::Werkbalk(QWidget* scherm, Soort soort) : QObject(scherm) {
     const bool menu = soort == Soort::Menu;
-    shp1 = menu ? MaakVlak(scherm, "shp1", Twips::rect(240, 7440, 3015, 855), LichtGeel, Qt::black)
+    shp1_ = menu
+                ? MaakVlak(scherm, "shp1", Twips::rect(240, 7440, 3015, 855), LichtGeel, Qt::black)
                 : MaakVlak(scherm, "shp1", Twips::rect(120, 7440, 3735, 855), LichtGeel, Qt::black);
     if (menu) {
-        imgInfo = maakIcoon(scherm, "imgInfo", "info.png", 360, "Over MOLVEX");
-        connect(imgInfo, &Plaatje::Click, this, &Werkbalk::InfoGevraagd);
+        imgInfo_ = maakIcoon(scherm, "imgInfo", "info.png", 360, "Over MOLVEX");
+        connect(imgInfo_, &Plaatje::Click, this, &Werkbalk::InfoGevraagd);
     }
-    imgMuziek =
+    imgMuziek_ =
         maakIcoon(scherm, "imgMuziek", "muziek.png", menu ? 1080 : 240, "MUZIEK : aan / uit");
-    imgMuziek2 = maakIcoon(scherm, "imgMuziek2", "muziek2.png", menu ? 1800 : 960,
-                           "ACHTERGRONDMUZIEK : maak je keuze");
+    imgMuziek2_ = maakIcoon(scherm, "imgMuziek2", "muziek2.png", menu ? 1800 : 960,
+                            "ACHTERGRONDMUZIEK : maak je keuze");
     if (!menu) {
-        imgHelp = maakIcoon(scherm, "imgHelp", "help.png", 1680, "HELP : Uitleg");
-        imgInstellen = maakIcoon(scherm, "imgInstellen", "instellen.png", 2400, "INSTELLINGEN");
-        connect(imgHelp, &Plaatje::Click, this, &Werkbalk::HelpGevraagd);
-        connect(imgInstellen, &Plaatje::Click, this, &Werkbalk::imgInstellen_Click);
+        imgHelp_ = maakIcoon(scherm, "imgHelp", "help.png", 1680, "HELP : Uitleg");
+        imgInstellen_ = maakIcoon(scherm, "imgInstellen", "instellen.png", 2400, "INSTELLINGEN");
+        connect(imgHelp_, &Plaatje::Click, this, &Werkbalk::HelpGevraagd);
+        connect(imgInstellen_, &Plaatje::Click, this, &Werkbalk::imgInstellen_Click);
     }
-    imgSluiten = maakIcoon(scherm, "imgSluiten", menu ? "sluiten_menu.png" : "sluiten.png",
-                           menu ? 2520 : 3120, "AFSLUITEN");
-    connect(imgMuziek, &Plaatje::Click, this, [] { MuziekAanUit(); });
-    connect(imgMuziek2, &Plaatje::Click, this, &Werkbalk::imgMuziek2_Click);
-    connect(imgSluiten, &Plaatje::Click, this, &Werkbalk::SluitenGevraagd);
+    imgSluiten_ = maakIcoon(scherm, "imgSluiten", menu ? "sluiten_menu.png" : "sluiten.png",
+                            menu ? 2520 : 3120, "AFSLUITEN");
+    connect(imgMuziek_, &Plaatje::Click, this, [] { MuziekAanUit(); });
+    connect(imgMuziek2_, &Plaatje::Click, this, &Werkbalk::imgMuziek2_Click);
+    connect(imgSluiten_, &Plaatje::Click, this, &Werkbalk::SluitenGevraagd);
 
     maakMuziekKader(scherm, soort);
     if (!menu) {
@@ -70,24 +71,24 @@ Plaatje* Werkbalk::maakIcoon(QWidget* scherm, const QString& naam, const QString
 
 void Werkbalk::maakMuziekKader(QWidget* scherm, Soort soort) {
     const bool menu = soort == Soort::Menu;
-    fraMuziek = MaakKader(scherm, "fraMuziek",
-                          " Kies de muziek :", Twips::rect(menu ? 240 : 120, 3840, 2295, 3495),
-                          Twips::letter("Arial", 12, true), QColor(0x00, 0x00, 0x80), LichtGeel);
+    fraMuziek_ = MaakKader(scherm, "fraMuziek",
+                           " Kies de muziek :", Twips::rect(menu ? 240 : 120, 3840, 2295, 3495),
+                           Twips::letter("Arial", 12, true), QColor(0x00, 0x00, 0x80), LichtGeel);
     const QFont letter = Twips::letter("Arial", 12);
     for (int i = 0; i < 7; ++i) {
         const MuziekOptie& o = MuziekOpties[i];
         auto* opt =
-            MaakOptie(fraMuziek, ArrayNaam("optMuziek", i), o.caption,
-                      Twips::rect(120, menu ? o.bovenMenu : o.bovenOefening, o.breedte, 345),
+            MaakOptie(fraMuziek_, ArrayNaam("optMuziek", i), o.Caption,
+                      Twips::rect(120, menu ? o.BovenMenu : o.BovenOefening, o.Breedte, 345),
                       letter, Qt::black, LichtGeel);
-        opt->setProperty("Tag", QString::fromLatin1(o.tag));
+        opt->setProperty("Tag", QString::fromLatin1(o.Tag));
         connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
-        optMuziek[i] = opt;
+        optMuziek_[i] = opt;
     }
-    cmdMuziekKeuze =
-        MaakKnop(fraMuziek, "cmdMuziekKeuze", "O.K.", Twips::rect(720, 3000, 855, 375), letter);
+    auto* cmdMuziekKeuze =
+        MaakKnop(fraMuziek_, "cmdMuziekKeuze", "O.K.", Twips::rect(720, 3000, 855, 375), letter);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &Werkbalk::cmdMuziekKeuze_Click);
-    fraMuziek->hide();
+    fraMuziek_->hide();
 }
 
 void Werkbalk::maakInstellingen(QWidget* scherm) {
@@ -96,36 +97,36 @@ void Werkbalk::maakInstellingen(QWidget* scherm) {
     const QColor blauw(0x00, 0x00, 0xC0);
     const QColor rood(0xFF, 0x00, 0x00);
 
-    fraInstellen2 = MaakKader(scherm, "fraInstellen2", "hoeveel oefeningen ? ",
-                              Twips::rect(720, 5880, 3135, 1455), kaderLetter, blauw, LichtGeel);
-    opt1 = MaakOptie(fraInstellen2, "opt1", "10", Twips::rect(120, 360, 735, 390), optieLetter,
-                     rood, LichtGeel);
-    opt2 = MaakOptie(fraInstellen2, "opt2", "20", Twips::rect(1080, 360, 735, 390), optieLetter,
-                     rood, LichtGeel);
-    opt3 = MaakOptie(fraInstellen2, "opt3", "30", Twips::rect(2040, 360, 735, 390), optieLetter,
-                     rood, LichtGeel);
-    opt1->setChecked(true);
-    connect(opt1, &QRadioButton::clicked, this, [this] { emit AantalGekozen(10); });
-    connect(opt2, &QRadioButton::clicked, this, [this] { emit AantalGekozen(20); });
-    connect(opt3, &QRadioButton::clicked, this, [this] { emit AantalGekozen(30); });
-    cmdInstellen =
-        MaakKnop(fraInstellen2, "cmdInstellen", "Sluiten", Twips::rect(1080, 840, 1095, 495),
+    fraInstellen2_ = MaakKader(scherm, "fraInstellen2", "hoeveel oefeningen ? ",
+                               Twips::rect(720, 5880, 3135, 1455), kaderLetter, blauw, LichtGeel);
+    opt1_ = MaakOptie(fraInstellen2_, "opt1", "10", Twips::rect(120, 360, 735, 390), optieLetter,
+                      rood, LichtGeel);
+    opt2_ = MaakOptie(fraInstellen2_, "opt2", "20", Twips::rect(1080, 360, 735, 390), optieLetter,
+                      rood, LichtGeel);
+    opt3_ = MaakOptie(fraInstellen2_, "opt3", "30", Twips::rect(2040, 360, 735, 390), optieLetter,
+                      rood, LichtGeel);
+    opt1_->setChecked(true);
+    connect(opt1_, &QRadioButton::clicked, this, [this] { emit AantalGekozen(10); });
+    connect(opt2_, &QRadioButton::clicked, this, [this] { emit AantalGekozen(20); });
+    connect(opt3_, &QRadioButton::clicked, this, [this] { emit AantalGekozen(30); });
+    auto* cmdInstellen =
+        MaakKnop(fraInstellen2_, "cmdInstellen", "Sluiten", Twips::rect(1080, 840, 1095, 495),
                  Twips::letter("Arial", 15.75), QColor(0x00, 0xFF, 0x00));
     connect(cmdInstellen, &QPushButton::clicked, this, &Werkbalk::cmdInstellen_Click);
 
-    fraInstellen3 = MaakKader(scherm, "fraInstellen3", "geluiden ?",
-                              Twips::rect(720, 5040, 3135, 855), kaderLetter, blauw, LichtGeel);
-    chkGeluid = MaakVinkje(fraInstellen3, "chkGeluid", "aan / uit",
-                           Twips::rect(240, 480, 2535, 255), optieLetter, rood, LichtGeel);
-    chkGeluid->setChecked(true);
-    fraInstellen2->hide();
-    fraInstellen3->hide();
+    fraInstellen3_ = MaakKader(scherm, "fraInstellen3", "geluiden ?",
+                               Twips::rect(720, 5040, 3135, 855), kaderLetter, blauw, LichtGeel);
+    chkGeluid_ = MaakVinkje(fraInstellen3_, "chkGeluid", "aan / uit",
+                            Twips::rect(240, 480, 2535, 255), optieLetter, rood, LichtGeel);
+    chkGeluid_->setChecked(true);
+    fraInstellen2_->hide();
+    fraInstellen3_->hide();
 }
 
 void Werkbalk::BovenOp() {
-    for (QWidget* w : std::initializer_list<QWidget*>{shp1, imgInfo, imgMuziek, imgMuziek2, imgHelp,
-                                                      imgInstellen, imgSluiten, fraInstellen3,
-                                                      fraInstellen2, fraMuziek}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{shp1_, imgInfo_, imgMuziek_, imgMuziek2_,
+                                                      imgHelp_, imgInstellen_, imgSluiten_,
+                                                      fraInstellen3_, fraInstellen2_, fraMuziek_}) {
         if (w) {
             w->raise();
         }
@@ -133,27 +134,27 @@ void Werkbalk::BovenOp() {
 }
 
 int Werkbalk::GekozenAantal() const {
-    if (opt1 && opt1->isChecked()) {
+    if (opt1_ && opt1_->isChecked()) {
         return 10;
     }
-    if (opt2 && opt2->isChecked()) {
+    if (opt2_ && opt2_->isChecked()) {
         return 20;
     }
-    if (opt3 && opt3->isChecked()) {
+    if (opt3_ && opt3_->isChecked()) {
         return 30;
     }
     return 10;
 }
 
 void Werkbalk::optMuziek_Click(int index) {
-    optMuziek[index]->setChecked(true);
+    optMuziek_[index]->setChecked(true);
     if (frmMuziek* host = MuziekHost()) {
-        host->ZetMuziekNr(optMuziek[index]->property("Tag").toString());
+        host->ZetMuziekNr(optMuziek_[index]->property("Tag").toString());
     }
 }
 
 void Werkbalk::cmdMuziekKeuze_Click() {
-    fraMuziek->hide();
+    fraMuziek_->hide();
     zetKeuzeOpen(false);
     SpeelKeuze();
 }
@@ -163,7 +164,7 @@ void Werkbalk::imgMuziek2_Click() {
         return;
     }
     zetKeuzeOpen(true);
-    fraMuziek->show();
+    fraMuziek_->show();
 }
 
 // While the music frame is open the choice icon ignores clicks. It is not
@@ -171,16 +172,16 @@ void Werkbalk::imgMuziek2_Click() {
 // icon fade for no reason. The pointer shows that it does not react.
 void Werkbalk::zetKeuzeOpen(bool open) {
     keuzeOpen_ = open;
-    imgMuziek2->setCursor(open ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    imgMuziek2_->setCursor(open ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
 void Werkbalk::imgInstellen_Click() {
-    fraInstellen2->show();
-    fraInstellen3->show();
+    fraInstellen2_->show();
+    fraInstellen3_->show();
 }
 
 void Werkbalk::cmdInstellen_Click() {
-    fraInstellen2->hide();
-    fraInstellen3->hide();
+    fraInstellen2_->hide();
+    fraInstellen3_->hide();
     emit InstellenGesloten();
 }

@@ -20,27 +20,7 @@ public:
     void BovenOp();
     // The series length the three options give: 10, 20 or 30.
     int GekozenAantal() const;
-    int GeluidWaarde() const { return chkGeluid && chkGeluid->isChecked() ? 1 : 0; }
-
-    QFrame* shp1;
-    Plaatje* imgInfo = nullptr;
-    Plaatje* imgMuziek;
-    Plaatje* imgMuziek2;
-    Plaatje* imgHelp = nullptr;
-    Plaatje* imgInstellen = nullptr;
-    Plaatje* imgSluiten;
-
-    QGroupBox* fraMuziek;
-    std::array<QRadioButton*, 7> optMuziek{};
-    QPushButton* cmdMuziekKeuze;
-
-    QGroupBox* fraInstellen2 = nullptr;
-    QRadioButton* opt1 = nullptr;
-    QRadioButton* opt2 = nullptr;
-    QRadioButton* opt3 = nullptr;
-    QPushButton* cmdInstellen = nullptr;
-    QGroupBox* fraInstellen3 = nullptr;
-    QCheckBox* chkGeluid = nullptr;
+    int GeluidWaarde() const { return chkGeluid_ && chkGeluid_->isChecked() ? 1 : 0; }
 
 signals:
     void InfoGevraagd();
@@ -61,5 +41,21 @@ private:
     void cmdInstellen_Click();
     void zetKeuzeOpen(bool open);
 
+    // The controls sit on the screen itself, named by their control names.
+    QFrame* shp1_;
+    Plaatje* imgInfo_ = nullptr;
+    Plaatje* imgMuziek_;
+    Plaatje* imgMuziek2_;
+    Plaatje* imgHelp_ = nullptr;
+    Plaatje* imgInstellen_ = nullptr;
+    Plaatje* imgSluiten_;
+    QGroupBox* fraMuziek_;
+    std::array<QRadioButton*, 7> optMuziek_{};
+    QGroupBox* fraInstellen2_ = nullptr;
+    QRadioButton* opt1_ = nullptr;
+    QRadioButton* opt2_ = nullptr;
+    QRadioButton* opt3_ = nullptr;
+    QGroupBox* fraInstellen3_ = nullptr;
+    QCheckBox* chkGeluid_ = nullptr;
     bool keuzeOpen_ = false;
 };
