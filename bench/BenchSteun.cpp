@@ -49,7 +49,7 @@ BenchProgramma::BenchProgramma() : dialogen(ZetScriptDialogen()), audio(ZetOpnam
     // The offscreen screen is 800 x 600; a common laptop screen less a task bar
     // makes every surface as large as a child's screen would.
     Twips::ZetFactor(Twips::FactorVoor(QSize(1920, 1040)));
-    QApplication::setFont(Twips::letter("Arial", 9.75));
+    QApplication::setFont(Twips::Letter("Arial", 9.75));
     data.Geleverd();
     // No school's own files along the XDG data folders take part.
     qputenv("XDG_DATA_HOME", data.Pad("xdg", "home").toLocal8Bit());

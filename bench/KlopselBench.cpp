@@ -115,7 +115,7 @@ void ScoreSchrijven(benchmark::State& state) {
 void GifSnijden(benchmark::State& state) {
     QWidget menu;
     auto* nul = new Plaatje(&menu, QStringLiteral("imgAnimGif(0)"),
-                            Twips::rect(8400, 5160, 3015, 1935), false);
+                            Twips::Rect(8400, 5160, 3015, 1935), false);
     BeeldReeks frames(nul);
     const QString pad = DataPad("Beeld", "kogels.gif");
     for (auto _ : state) {

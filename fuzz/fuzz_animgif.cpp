@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     Twips::ZetFactor(1.0);
     menu = new QWidget;
     auto* element0 = new Plaatje(menu, QStringLiteral("imgAnimGif(0)"),
-                                 Twips::rect(9480, 6600, 2100, 1395), true);
+                                 Twips::Rect(9480, 6600, 2100, 1395), true);
     frames = new BeeldReeks(element0);
     return 0;
 }

@@ -18,7 +18,7 @@ inline constexpr std::array<int, 4> OplossingLinks{3840, 5040, 6240, 7440};
 
 // The font of `lblWoord`, at the current layout factor.
 inline QFont WoordLetter() {
-    return Twips::letter("Arial", 18, true);
+    return Twips::Letter("Arial", 18, true);
 }
 
 } // namespace OefenIndeling

@@ -44,7 +44,7 @@ QPixmap opSchermMaat(const QString& pad, const QWidget* plaats) {
 
 LabelStijl stijl(double punten, QColor kleur, bool autoSize = true,
                  Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop) {
-    return {Twips::letter("Arial", punten, true), kleur, autoSize, uitlijning, false, std::nullopt};
+    return {Twips::Letter("Arial", punten, true), kleur, autoSize, uitlijning, false, std::nullopt};
 }
 } // namespace
 
@@ -61,7 +61,7 @@ frmKlopsel::frmKlopsel(int soort)
     ZetAchtergrond(Grijs, Bron("achtergrond.png"));
     setWindowIcon(Bron("klopsel.png"));
     MaakWerkgebiedLijnen(this);
-    img01_ = new Plaatje(this, "img01", Twips::rect(0, 0, 12015, 8385), true);
+    img01_ = new Plaatje(this, "img01", Twips::Rect(0, 0, 12015, 8385), true);
     img01_->setFrameShape(QFrame::Box);
     img01_->hide();
     maakVragen();
@@ -88,33 +88,33 @@ void frmKlopsel::maakVragen() {
     lblVraag1_ = new Label(this, "lblVraag1",
                            een ? "Verdeel de woorden in klankgroepen."
                                : "Uit hoeveel klankgroepen bestaan de woorden ?",
-                           Twips::rect(240, 120, 0, 0), stijl(18, Navy));
+                           Twips::Rect(240, 120, 0, 0), stijl(18, Navy));
     lblVraag2_ = new Label(this, "lblVraag2",
                            een ? "Tik de klankgroepen in de gele vakjes."
                                : "Tik het aantal klankgroepen in de gele vakjes.",
-                           Twips::rect(240, 600, 0, 0), stijl(18, Navy));
+                           Twips::Rect(240, 600, 0, 0), stijl(18, Navy));
     if (!een) {
-        img02_ = new Plaatje(this, "img02", Twips::rect(4080, 1080, 7935, 6225), true);
+        img02_ = new Plaatje(this, "img02", Twips::Rect(4080, 1080, 7935, 6225), true);
         img02_->hide();
     }
 }
 
 void frmKlopsel::maakRijen() {
-    const QFont letter = Twips::letter("Arial", 18, true);
+    const QFont letter = Twips::Letter("Arial", 18, true);
     const bool een = oefeningSoort_ == 1;
     for (int k = 0; k < 10; ++k) {
         const int boven = RijBoven + RijAfstand * k;
         lblWoord_[k] = new Label(this, ArrayNaam("lblWoord", k), QString(),
-                                 Twips::rect(WoordLinks, boven, 0, 0), {WoordLetter(), DonkerRood});
+                                 Twips::Rect(WoordLinks, boven, 0, 0), {WoordLetter(), DonkerRood});
         for (int v = 0; v < AantalVakken(); ++v) {
             const QString nr = QString::number(v + 1);
             txtAntwoord_[k][v] =
                 MaakTekstvak(this, ArrayNaam("txtAntwoord" + nr, k),
-                             Twips::rect(AntwoordLinks[v], boven, een ? 1695 : 735, 555), letter,
+                             Twips::Rect(AntwoordLinks[v], boven, een ? 1695 : 735, 555), letter,
                              DonkerBlauw, LichtGeel, Qt::AlignCenter);
             txtOplossing_[k][v] =
                 MaakTekstvak(this, ArrayNaam("txtOplossing" + nr, k),
-                             Twips::rect(OplossingLinks[v], 8880 + 360 * k, een ? 1095 : 375, 285),
+                             Twips::Rect(OplossingLinks[v], 8880 + 360 * k, een ? 1095 : 375, 285),
                              letter, DonkerBlauw, LichtGeel, Qt::AlignCenter);
             txtOplossing_[k][v]->hide();
         }
@@ -122,33 +122,33 @@ void frmKlopsel::maakRijen() {
 }
 
 void frmKlopsel::maakOnderkant() {
-    const QFont knopLetter = Twips::letter("Arial", 21.75);
-    cmdJuist_ = MaakKnop(this, "cmdJuist", "Juist ?", Twips::rect(5160, 7440, 1695, 855),
+    const QFont knopLetter = Twips::Letter("Arial", 21.75);
+    cmdJuist_ = MaakKnop(this, "cmdJuist", "Juist ?", Twips::Rect(5160, 7440, 1695, 855),
                          knopLetter, QColor(0xFF, 0xFF, 0x00));
-    cmdVolgende_ = MaakKnop(this, "cmdVolgende", "Volgende", Twips::rect(4920, 7440, 2175, 855),
+    cmdVolgende_ = MaakKnop(this, "cmdVolgende", "Volgende", Twips::Rect(4920, 7440, 2175, 855),
                             knopLetter, QColor(0x00, 0xFF, 0x00));
     cmdVolgende_->hide();
     cmdVolgende_->setEnabled(false);
     connect(cmdJuist_, &QPushButton::clicked, this, &frmKlopsel::cmdJuist_Click);
     connect(cmdVolgende_, &QPushButton::clicked, this, &frmKlopsel::cmdVolgende_Click);
 
-    imgControle_ = new Plaatje(this, "imgControle", Twips::rect(7320, 7560, 615, 615), true);
+    imgControle_ = new Plaatje(this, "imgControle", Twips::Rect(7320, 7560, 615, 615), true);
     imgControle_->hide();
-    imgGoed_ = new Plaatje(this, "imgGoed", Twips::rect(3000, 8880, 480, 480), true);
+    imgGoed_ = new Plaatje(this, "imgGoed", Twips::Rect(3000, 8880, 480, 480), true);
     imgGoed_->ZetPicture(Bron("goed.png"));
     imgGoed_->hide();
-    imgFout_ = new Plaatje(this, "imgFout", Twips::rect(2400, 8880, 480, 480), true);
+    imgFout_ = new Plaatje(this, "imgFout", Twips::Rect(2400, 8880, 480, 480), true);
     imgFout_->ZetPicture(Bron("fout.png"));
     imgFout_->hide();
 
     const auto rechts = Qt::AlignRight | Qt::AlignTop;
-    lbl1_ = new Label(this, "lbl1", "je punten :", Twips::rect(8160, 7440, 1695, 375),
+    lbl1_ = new Label(this, "lbl1", "je punten :", Twips::Rect(8160, 7440, 1695, 375),
                       stijl(15.75, DonkerBlauw, false, rechts));
-    lblScore_ = new Label(this, "lblScore", "0", Twips::rect(10080, 7200, TellerBreedte, 615),
+    lblScore_ = new Label(this, "lblScore", "0", Twips::Rect(10080, 7200, TellerBreedte, 615),
                           stijl(27.75, DonkerRood, false));
-    lbl2_ = new Label(this, "lbl2", "oefening :", Twips::rect(8280, 7920, 0, 0),
+    lbl2_ = new Label(this, "lbl2", "oefening :", Twips::Rect(8280, 7920, 0, 0),
                       stijl(15.75, DonkerBlauw, true, rechts));
-    lblMaxScore_ = new Label(this, "lblMaxScore", "0", Twips::rect(10080, 7680, TellerBreedte, 615),
+    lblMaxScore_ = new Label(this, "lblMaxScore", "0", Twips::Rect(10080, 7680, TellerBreedte, 615),
                              stijl(27.75, DonkerRood, false));
 }
 

@@ -14,7 +14,7 @@ Tekenvlak::Tekenvlak(QWidget* ouder, const QString& naam, QRect plaats, QColor a
     : QFrame(ouder) {
     setObjectName(naam);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(std::max(1, Twips::px(RandTwips)));
+    setLineWidth(std::max(1, Twips::Px(RandTwips)));
     setGeometry(plaats);
     beeld_ = QImage(contentsRect().size(), QImage::Format_RGB32);
     beeld_.fill(achtergrond);

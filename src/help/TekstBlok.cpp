@@ -11,7 +11,7 @@
 namespace Help {
 
 TekstBlok::TekstBlok(QStringList regels, const QPaintDevice* vlak)
-    : regels_(std::move(regels)), letter_(Twips::letter("Arial", PuntGrootte, true)) {
+    : regels_(std::move(regels)), letter_(Twips::Letter("Arial", PuntGrootte, true)) {
     const QFontMetricsF maat(letter_, vlak);
     breedtes_.reserve(regels_.size());
     for (const QString& regel : std::as_const(regels_)) {

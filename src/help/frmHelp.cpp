@@ -27,12 +27,12 @@ frmHelp::frmHelp()
     setWindowFlags(windowFlags() | Qt::Tool);
     ZetGrootte(8415, 4920);
     ZetAchtergrond(QColor(224, 224, 224));
-    picEinde_ = new Tekenvlak(this, "picEinde", Twips::rect(0, 0, 8415, 4215), Qt::black);
+    picEinde_ = new Tekenvlak(this, "picEinde", Twips::Rect(0, 0, 8415, 4215), Qt::black);
     picBuffer_ = QImage(picEinde_->Binnenmaat(), QImage::Format_RGB32);
     picBackBuffer_ = QImage(picEinde_->Binnenmaat(), QImage::Format_RGB32);
     picBackBuffer_.fill(QColor(192, 192, 192));
-    cmdEinde_ = MaakKnop(this, "cmdEinde", "Sluiten", Twips::rect(3720, 4320, 1215, 495),
-                         Twips::letter("Arial", 15.75), QColor(0, 255, 255));
+    cmdEinde_ = MaakKnop(this, "cmdEinde", "Sluiten", Twips::Rect(3720, 4320, 1215, 495),
+                         Twips::Letter("Arial", 15.75), QColor(0, 255, 255));
     tmrVeld_ = new QTimer(this);
     tmrVeld_->setObjectName("tmrVeld");
     connect(cmdEinde_, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
@@ -40,7 +40,7 @@ frmHelp::frmHelp()
 }
 
 void frmHelp::Laad() {
-    move(Twips::punt(3000, 2400));
+    move(Twips::Punt(3000, 2400));
     picBuffer_.fill(Qt::black);
     tekst_ = Help::TekstBlok(
         Help::TeTonenRegels(Help::LeesHelpBestand(DataPad("Data", "Help.txt"))), &picBuffer_);

@@ -18,12 +18,12 @@ const QColor LijstAchtergrond(255, 255, 192);
 const QColor KopKleur(0, 0, 128);
 
 Label* maakKop(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats) {
-    const LabelStijl stijl{Twips::letter("Arial", 15.75, false, true), KopKleur, false};
+    const LabelStijl stijl{Twips::Letter("Arial", 15.75, false, true), KopKleur, false};
     return new Label(ouder, naam, caption, plaats, stijl);
 }
 
 Label* maakUitleg(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats) {
-    const LabelStijl stijl{Twips::letter("Arial", 12, true), Qt::black, false};
+    const LabelStijl stijl{Twips::Letter("Arial", 12, true), Qt::black, false};
     return new Label(ouder, naam, caption, plaats, stijl);
 }
 } // namespace
@@ -37,8 +37,8 @@ frmScores1::frmScores1()
     ZetAchtergrond(QColor(224, 224, 224));
     bouwLijst();
     bouwLabels();
-    cmdSluiten_ = MaakKnop(this, "cmdSluiten", "Sluiten", Twips::rect(2880, 3600, 1455, 585),
-                           Twips::letter("Arial", 18), QColor(192, 255, 255));
+    cmdSluiten_ = MaakKnop(this, "cmdSluiten", "Sluiten", Twips::Rect(2880, 3600, 1455, 585),
+                           Twips::Letter("Arial", 18), QColor(192, 255, 255));
     cmdSluiten_->setDefault(true);
     connect(cmdSluiten_, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
 }
@@ -47,13 +47,13 @@ void frmScores1::bouwLijst() {
     // The list sits in a disabled box: it shows the rows but takes no input.
     auto* picDisabled = new QWidget(this);
     picDisabled->setObjectName("picDisabled");
-    picDisabled->setGeometry(Twips::rect(240, 600, 6135, 2775));
+    picDisabled->setGeometry(Twips::Rect(240, 600, 6135, 2775));
     picDisabled->setEnabled(false);
 
     lstScores_ = new QListWidget(picDisabled);
     lstScores_->setObjectName("lstScores");
-    lstScores_->setGeometry(Twips::rect(0, 0, 6135, 2760));
-    lstScores_->setFont(Twips::letter("Courier New", 12, true));
+    lstScores_->setGeometry(Twips::Rect(0, 0, 6135, 2760));
+    lstScores_->setFont(Twips::Letter("Courier New", 12, true));
     lstScores_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores_->setItemDelegate(new ScoreLijstTekenaar(lstScores_));
@@ -68,16 +68,16 @@ void frmScores1::bouwLijst() {
 }
 
 void frmScores1::bouwLabels() {
-    maakKop(this, "Label3", "Gebruikers :", Twips::rect(600, 120, 1935, 375));
+    maakKop(this, "Label3", "Gebruikers :", Twips::Rect(600, 120, 1935, 375));
     // "S" and "O" stand over the character columns of the score and the
     // exercise, measured with the list's own font: a substitute for Courier New
     // need not be 10 pixels a character, as the twips of the layout assume.
-    const QRect s = Twips::rect(4800, 120, 255, 375);
+    const QRect s = Twips::Rect(4800, 120, 255, 375);
     maakKop(this, "Label5", "S", s.translated(kopX(ScoreKolom) - s.left(), 0));
-    const QRect o = Twips::rect(5520, 120, 255, 375);
+    const QRect o = Twips::Rect(5520, 120, 255, 375);
     maakKop(this, "Label6", "O", o.translated(kopX(SoortKolom) - o.left(), 0));
-    maakUitleg(this, "Label2", "S = Score", Twips::rect(360, 3480, 2055, 375));
-    maakUitleg(this, "Label4", "O = Klopsel ( 1 of 2 )", Twips::rect(360, 3840, 2775, 375));
+    maakUitleg(this, "Label2", "S = Score", Twips::Rect(360, 3480, 2055, 375));
+    maakUitleg(this, "Label4", "O = Klopsel ( 1 of 2 )", Twips::Rect(360, 3840, 2775, 375));
 }
 
 int frmScores1::kopX(int kolom) const {

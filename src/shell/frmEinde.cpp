@@ -94,16 +94,16 @@ void NaamLabel::vulDocument(QTextDocument& doc, int pixels, int breedte) const {
 
 frmEinde::frmEinde() : Scherm("frmEinde", "  KLOPSEL", Vorm::Maximaal) {
     ZetAchtergrond(QColor(0xE0, 0xE0, 0xE0), Bron("achtergrond.png"));
-    imgEinde_ = new Plaatje(this, "imgEinde", Twips::rect(3360, 120, 5295, 5535), true);
-    new Label(this, "Label2", "Bedankt,", Twips::rect(3960, 5760, 1815, 495),
-              {Twips::letter("Arial", 20.25, true), Blauw, false});
+    imgEinde_ = new Plaatje(this, "imgEinde", Twips::Rect(3360, 120, 5295, 5535), true);
+    new Label(this, "Label2", "Bedankt,", Twips::Rect(3960, 5760, 1815, 495),
+              {Twips::Letter("Arial", 20.25, true), Blauw, false});
     lblNaam_ = new NaamLabel(
-        this, "lblNaam", "vriendje", Twips::rect(NaamLinks, NaamBoven, 1590, 480),
-        {Twips::letter("Arial", 20.25, true), Rood, true, Qt::AlignHCenter | Qt::AlignTop});
+        this, "lblNaam", "vriendje", Twips::Rect(NaamLinks, NaamBoven, 1590, 480),
+        {Twips::Letter("Arial", 20.25, true), Rood, true, Qt::AlignHCenter | Qt::AlignTop});
     label1_ = new Label(
         this, "Label1", Afscheid.join(QLatin1Char('\n')),
-        Twips::rect(3960, AfscheidBoven, 4815, 1455),
-        {Twips::letter("Arial", 15.75, true), Blauw, false, Qt::AlignLeft | Qt::AlignTop, true});
+        Twips::Rect(3960, AfscheidBoven, 4815, 1455),
+        {Twips::Letter("Arial", 15.75, true), Blauw, false, Qt::AlignLeft | Qt::AlignTop, true});
     auto* Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(3500);
@@ -114,15 +114,15 @@ frmEinde::frmEinde() : Scherm("frmEinde", "  KLOPSEL", Vorm::Maximaal) {
 
 void frmEinde::Laad() {
     lblNaam_->ZetCaption(SpelerNaam.isEmpty() ? QStringLiteral("vriendje") : SpelerNaam);
-    lblNaam_->PasIn(Twips::maat(NaamRuimteBreedte, NaamRuimteHoogte),
-                    Twips::letter(QStringLiteral("Arial"), KleinsteNaamPunten, true).pixelSize());
+    lblNaam_->PasIn(Twips::Maat(NaamRuimteBreedte, NaamRuimteHoogte),
+                    Twips::Letter(QStringLiteral("Arial"), KleinsteNaamPunten, true).pixelSize());
     label1_->move(label1_->x(),
-                  std::max(Twips::px(AfscheidBoven),
-                           lblNaam_->geometry().bottom() + 1 + Twips::px(AfscheidAfstand)));
+                  std::max(Twips::Px(AfscheidBoven),
+                           lblNaam_->geometry().bottom() + 1 + Twips::Px(AfscheidAfstand)));
     // A missing picture leaves the box empty; the screen still ends on time.
     imgEinde_->ZetPicture(QPixmap(DataPad("Beeld", "trommelaar.gif")));
 }
 
 void frmEinde::Timer1_Timer() {
-    bureaublad().BeeindigProgramma();
+    HuidigBureaublad().BeeindigProgramma();
 }

@@ -19,7 +19,7 @@ const QColor Blauw(0x00, 0x00, 0xFF);
 
 // The addresses size themselves to their text, so a long one is never cut off.
 LabelStijl linkStijl(bool autoSize = false) {
-    return {Twips::letter("Arial", 12, true), Blauw, autoSize};
+    return {Twips::Letter("Arial", 12, true), Blauw, autoSize};
 }
 
 QString overeenkomst() {
@@ -31,31 +31,31 @@ QString overeenkomst() {
 frmGebruik::frmGebruik()
     : Scherm("frmGebruik", "   MOLVEX - Uw partner in educatieve software", Vorm::Maximaal) {
     ZetAchtergrond(QColor(0xE0, 0xE0, 0xE0));
-    auto* logo = new Plaatje(this, "imgMolvex", Twips::rect(360, 240, 3240, 2220), true);
+    auto* logo = new Plaatje(this, "imgMolvex", Twips::Rect(360, 240, 3240, 2220), true);
     logo->ZetPicture(Bron("molvex.png"));
-    new Label(this, "lblEmail", "E-mail : ", Twips::rect(3840, 240, 1095, 375), linkStijl());
+    new Label(this, "lblEmail", "E-mail : ", Twips::Rect(3840, 240, 1095, 375), linkStijl());
     lblMail_ =
-        new Label(this, "lblMail", MakerEmail, Twips::rect(5760, 240, 3255, 375), linkStijl(true));
-    new Label(this, "lblWebsite", "Website : ", Twips::rect(3840, 1680, 1455, 375), linkStijl());
-    lblURL_ = new Label(this, "lblURL", MakerWebsite, Twips::rect(5760, 1680, 2655, 375),
+        new Label(this, "lblMail", MakerEmail, Twips::Rect(5760, 240, 3255, 375), linkStijl(true));
+    new Label(this, "lblWebsite", "Website : ", Twips::Rect(3840, 1680, 1455, 375), linkStijl());
+    lblURL_ = new Label(this, "lblURL", MakerWebsite, Twips::Rect(5760, 1680, 2655, 375),
                         linkStijl(true));
-    new Label(this, "lblGebruik", "GEBRUIKSOVEREENKOMST", Twips::rect(360, 2760, 4455, 495),
-              {Twips::letter("Arial", 14.25, true, true), QColor(0xFF, 0x00, 0x00), false});
+    new Label(this, "lblGebruik", "GEBRUIKSOVEREENKOMST", Twips::Rect(360, 2760, 4455, 495),
+              {Twips::Letter("Arial", 14.25, true, true), QColor(0xFF, 0x00, 0x00), false});
 
     auto* Text2 = new QPlainTextEdit(this);
     Text2->setObjectName("Text2");
-    Text2->setGeometry(Twips::rect(360, 3360, 11535, 3735));
+    Text2->setGeometry(Twips::Rect(360, 3360, 11535, 3735));
     Text2->setReadOnly(true);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text2->setFont(Twips::letter("Arial", 9.75));
+    Text2->setFont(Twips::Letter("Arial", 9.75));
     ZetAchtergrondKleur(Text2, QColor(0xFF, 0xFF, 0xC0));
     Text2->setPlainText(overeenkomst());
 
     // A long caption wraps onto two lines, as a button of this width needs.
     auto* cmdSluit =
         MaakKnop(this, "cmdSluit", "Ik heb de overeenkomst gelezen\nen ga &akkoord",
-                 Twips::rect(4680, 7440, 3375, 615), Twips::letter("Arial", 9.75, true));
+                 Twips::Rect(4680, 7440, 3375, 615), Twips::Letter("Arial", 9.75, true));
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
     for (QLabel* link : {lblMail_, lblURL_}) {
         link->installEventFilter(this);
@@ -91,11 +91,11 @@ void frmGebruik::lblMail_Click() {
     vraag.addQueryItem(QStringLiteral("subject"),
                        QStringLiteral("Een bedenking, een vraagje, ... voor MOLVEX."));
     adres.setQuery(vraag);
-    bureaublad().OpenAdres(adres);
+    HuidigBureaublad().OpenAdres(adres);
 }
 
 void frmGebruik::lblURL_Click() {
-    bureaublad().OpenAdres(QUrl(MakerWebsite + QStringLiteral("/")));
+    HuidigBureaublad().OpenAdres(QUrl(MakerWebsite + QStringLiteral("/")));
 }
 
 void frmGebruik::SluitVerzoek() {

@@ -16,7 +16,7 @@ const QColor Rood(0xFF, 0x00, 0x00);
 
 LabelStijl stijl(double punten, QColor kleur, bool autoSize, Qt::Alignment uitlijning, bool omloop,
                  bool transparant) {
-    return {Twips::letter("Arial", punten, true),
+    return {Twips::Letter("Arial", punten, true),
             kleur,
             autoSize,
             uitlijning | Qt::AlignTop,
@@ -34,26 +34,26 @@ frmIntro::frmIntro() : Scherm("frmIntro", QString(), Vorm::Gecentreerd) {
 
     auto* kader = new QFrame(this);
     kader->setObjectName("FrameIntro");
-    kader->setGeometry(Twips::rect(240, 120, 6480, 5010));
+    kader->setGeometry(Twips::Rect(240, 120, 6480, 5010));
     ZetAchtergrondKleur(kader, Grijs);
     // A frame without caption: an etched outline round its contents.
     kader->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    auto* logo = new Plaatje(kader, "imgMolvex", Twips::rect(120, 240, 3255, 2175), true);
+    auto* logo = new Plaatje(kader, "imgMolvex", Twips::Rect(120, 240, 3255, 2175), true);
     logo->ZetPicture(Bron("molvex.png"));
     const auto midden = Qt::AlignHCenter;
-    new Label(kader, "Label1", "Klopsel", Twips::rect(3600, 240, 2670, 765),
+    new Label(kader, "Label1", "Klopsel", Twips::Rect(3600, 240, 2670, 765),
               stijl(32.25, Rood, true, midden, false, true));
-    new Label(kader, "lblVersion", "Versie 1.0", Twips::rect(4320, 2160, 1125, 285),
+    new Label(kader, "lblVersion", "Versie 1.0", Twips::Rect(4320, 2160, 1125, 285),
               stijl(12, Blauw, true, midden, false, true));
     new Label(kader, "lblIntro2", "DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).",
-              Twips::rect(600, 2760, 5055, 495), stijl(9.75, Blauw, false, midden, true, false));
+              Twips::Rect(600, 2760, 5055, 495), stijl(9.75, Blauw, false, midden, true, false));
     new Label(
         kader, "lblIntro3",
         "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MOLVEX\" VOOR MEER UITLEG.",
-        Twips::rect(600, 3480, 5055, 615), stijl(9.75, Blauw, false, midden, true, false));
+        Twips::Rect(600, 3480, 5055, 615), stijl(9.75, Blauw, false, midden, true, false));
     new Label(kader, "lblVunk", "Met dank aan : All Internet Community - ...",
-              Twips::rect(1080, 4200, 4215, 375),
+              Twips::Rect(1080, 4200, 4215, 375),
               stijl(9.75, Rood, false, Qt::AlignLeft, false, false));
 
     timer1_ = new QTimer(this);
@@ -90,10 +90,10 @@ void frmIntro::Timer1_Timer() {
     menu->Toon();
 
     SpelerNaam =
-        dialogen().Invoer(QStringLiteral("JE NAAM IS ..."),
-                          QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"
-                                         "\r\n\r\nGebruik in dit scherm even de knop 'HELP'"
-                                         "\r\nvoor iets meer uitleg bij dit programma."));
+        HuidigeDialogen().Invoer(QStringLiteral("JE NAAM IS ..."),
+                                 QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)"
+                                                "\r\n\r\nGebruik in dit scherm even de knop 'HELP'"
+                                                "\r\nvoor iets meer uitleg bij dit programma."));
     if (SpelerNaam == QString()) {
         SpelerNaam = QStringLiteral("vriendje");
     }

@@ -52,11 +52,11 @@ frmMenu::frmMenu() : Scherm("frmMenu", "  KLOPSEL", Vorm::Maximaal) {
     MaakWerkgebiedLijnen(this);
     maakLabels();
 
-    const QFont knopLetter = Twips::letter("Arial", 21.75);
-    cmdOefening1_ = MaakKnop(this, "cmdOefening1", "oefening 1", Twips::rect(1080, 5760, 2295, 855),
+    const QFont knopLetter = Twips::Letter("Arial", 21.75);
+    cmdOefening1_ = MaakKnop(this, "cmdOefening1", "oefening 1", Twips::Rect(1080, 5760, 2295, 855),
                              knopLetter, QColor(0xFF, 0xFF, 0x00));
     auto* cmdOefening2 =
-        MaakKnop(this, "cmdOefening2", "oefening 2", Twips::rect(3840, 5760, 2295, 855), knopLetter,
+        MaakKnop(this, "cmdOefening2", "oefening 2", Twips::Rect(3840, 5760, 2295, 855), knopLetter,
                  QColor(0x00, 0xFF, 0x00));
     for (QPushButton* k : {cmdOefening1_, cmdOefening2}) {
         k->setMouseTracking(true);
@@ -67,8 +67,8 @@ frmMenu::frmMenu() : Scherm("frmMenu", "  KLOPSEL", Vorm::Maximaal) {
     connect(this, &Scherm::MouseMove, this, [this] { lblInfo_->ZetCaption(QString()); });
 
     auto* imgAnimGif0 =
-        new Plaatje(this, "imgAnimGif(0)", Twips::rect(9480, 6600, 2100, 1395), true);
-    auto* txtAnimGif = MaakTekstvak(this, "txtAnimGif", Twips::rect(4080, 8880, 1095, 375), font(),
+        new Plaatje(this, "imgAnimGif(0)", Twips::Rect(9480, 6600, 2100, 1395), true);
+    auto* txtAnimGif = MaakTekstvak(this, "txtAnimGif", Twips::Rect(4080, 8880, 1095, 375), font(),
                                     Qt::black, Qt::white, Qt::AlignLeft);
     txtAnimGif->hide();
     imgAnimGif_ = std::make_unique<BeeldReeks>(imgAnimGif0);
@@ -88,11 +88,11 @@ frmMenu::~frmMenu() = default;
 
 void frmMenu::maakLabels() {
     for (const MenuLabel& l : MenuLabels) {
-        new Label(this, l.Naam, QString::fromUtf8(l.Caption), Twips::rect(l.Links, l.Boven, 0, 0),
-                  {Twips::letter("Arial", 18, true), l.Kleur});
+        new Label(this, l.Naam, QString::fromUtf8(l.Caption), Twips::Rect(l.Links, l.Boven, 0, 0),
+                  {Twips::Letter("Arial", 18, true), l.Kleur});
     }
-    lblInfo_ = new Label(this, "lblInfo", HintOefening1, Twips::rect(1080, 6720, 0, 0),
-                         {Twips::letter("Arial", 18, true), QColor(0x00, 0x40, 0x00)});
+    lblInfo_ = new Label(this, "lblInfo", HintOefening1, Twips::Rect(1080, 6720, 0, 0),
+                         {Twips::Letter("Arial", 18, true), QColor(0x00, 0x40, 0x00)});
 }
 
 void frmMenu::Laad() {

@@ -43,8 +43,8 @@ std::optional<int> toonOpmaak(const QStringList& argumenten) {
         return 2;
     }
     const QRect r = s->availableGeometry();
-    QTextStream(stdout) << r.x() + Twips::WerkVerschuiving(r.width()) + Twips::px(x) << ' '
-                        << r.y() + Twips::px(y) << '\n';
+    QTextStream(stdout) << r.x() + Twips::WerkVerschuiving(r.width()) + Twips::Px(x) << ' '
+                        << r.y() + Twips::Px(y) << '\n';
     return 0;
 }
 } // namespace
@@ -61,12 +61,12 @@ int main(int argc, char** argv) {
         return *uitkomst;
     }
     // Message and name boxes grow with the layout, so they stay readable on a large screen.
-    QApplication::setFont(Twips::letter("Arial", 9.75));
+    QApplication::setFont(Twips::Letter("Arial", 9.75));
 
     ZetBureaublad(std::make_unique<KlopselBureaublad>());
     // A logout or kill ends the program as its closing screen does, once the
     // step in progress (a score file being written) is done.
-    EindigBijSignaal([] { bureaublad().BeeindigProgramma(); });
+    EindigBijSignaal([] { HuidigBureaublad().BeeindigProgramma(); });
 
     auto* intro = new frmIntro();
     intro->Toon();

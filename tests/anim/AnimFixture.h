@@ -21,7 +21,7 @@ protected:
         menu = std::make_unique<QWidget>();
         menu->setObjectName("frmMenu");
         element0 =
-            new Plaatje(menu.get(), "imgAnimGif(0)", Twips::rect(9480, 6600, 2100, 1395), true);
+            new Plaatje(menu.get(), "imgAnimGif(0)", Twips::Rect(9480, 6600, 2100, 1395), true);
         imgAnimGif = std::make_unique<BeeldReeks>(element0);
     }
 

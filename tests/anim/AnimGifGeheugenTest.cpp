@@ -85,7 +85,7 @@ TEST_F(AnimGifGeheugen, VeelPiepkleineFramesBlijvenBinnenHetBudget) {
         SCOPED_TRACE(g.factor);
         dialogen->berichten.clear();
         Twips::ZetFactor(g.factor);
-        element0->setGeometry(Twips::rect(9480, 6600, 2100, 1395));
+        element0->setGeometry(Twips::Rect(9480, 6600, 2100, 1395));
         LaatsteFrame = 77;
         EXPECT_FALSE(
             LaadAnimGif(Schrijf("korrels.gif", BouwGif(SchermGif(1, 1, g.frames))), *imgAnimGif));

@@ -73,7 +73,7 @@ TEST_F(AnimGif, VerschuivingenSchalenMetDePlaatjes) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.factor);
         Twips::ZetFactor(g.factor);
-        element0->setGeometry(Twips::rect(9480, 6600, 2100, 1395));
+        element0->setGeometry(Twips::Rect(9480, 6600, 2100, 1395));
         ASSERT_EQ(element0->size(), g.element);
         ASSERT_TRUE(LaadAnimGif(pad, *imgAnimGif));
         EXPECT_EQ(imgAnimGif->Element(1)->pos() - element0->pos(), g.tweede);

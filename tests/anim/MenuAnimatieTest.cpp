@@ -150,7 +150,7 @@ TEST(KogelsGif, DeGeleverdeAnimatieSplitstInAlHaarFrames) {
         Twips::ZetFactor(factor);
         QWidget menu;
         BeeldReeks frames(
-            new Plaatje(&menu, "imgAnimGif(0)", Twips::rect(9480, 6600, 2100, 1395), true));
+            new Plaatje(&menu, "imgAnimGif(0)", Twips::Rect(9480, 6600, 2100, 1395), true));
         EXPECT_TRUE(LaadAnimGif(f.fileName(), frames));
         EXPECT_TRUE(dialogen.berichten.empty());
         EXPECT_EQ(frames.Count(), inhoud.count(QByteArray("\x00\x21\xF9", 3)));

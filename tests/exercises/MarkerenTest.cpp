@@ -163,13 +163,13 @@ TEST_F(Markeren, TotalenVanDrieCijfersStaanHeelInHunVak) {
             QTest::mouseClick(Kind<QPushButton>(&s, "cmdVolgende"), Qt::LeftButton);
         }
         ASSERT_EQ(Kind<QLabel>(&s, "lblScore")->text(), "100");
-        const QFont groot = Twips::letter("Arial", 27.75, true);
+        const QFont groot = Twips::Letter("Arial", 27.75, true);
         for (const QLabel* teller :
              {Kind<QLabel>(&s, "lblScore"), Kind<QLabel>(&s, "lblMaxScore")}) {
             const std::string wie =
                 teller->objectName().toStdString() + " bij " + std::to_string(factor);
             EXPECT_EQ(teller->font(), groot) << wie;
-            EXPECT_EQ(teller->x() - s.Verschuiving(), Twips::px(10080)) << wie;
+            EXPECT_EQ(teller->x() - s.Verschuiving(), Twips::Px(10080)) << wie;
             // Up to 600 points in a series of 30 pages.
             EXPECT_GE(teller->contentsRect().width(),
                       teller->fontMetrics().horizontalAdvance("600"))

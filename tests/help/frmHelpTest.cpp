@@ -129,9 +129,9 @@ TEST_F(HelpScherm, OpentAlsKleinVensterMetHetVerloopEnZonderSluiten) {
     frmHelp h;
     h.Laad();
     EXPECT_EQ(h.windowTitle(), "   UITLEG  BIJ  KLOPSEL");
-    EXPECT_EQ(h.size(), Twips::maat(8415, 4920));
+    EXPECT_EQ(h.size(), Twips::Maat(8415, 4920));
     EXPECT_EQ(h.palette().color(QPalette::Window), QColor(224, 224, 224));
-    EXPECT_EQ(h.pos(), Twips::punt(3000, 2400));
+    EXPECT_EQ(h.pos(), Twips::Punt(3000, 2400));
     EXPECT_FALSE(h.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(h.windowType(), Qt::Tool);
     EXPECT_EQ(h.HelpRegels(), (QStringList{"Klankgroepen", "", "Tik het woord"}));
@@ -185,11 +185,11 @@ TEST_F(HelpScherm, DoorloopHerstartEnSluiten) {
     EXPECT_FALSE(HeelZwart(Beeld(*h)));
 
     // The child moved the window, and the help text changed on disk.
-    h->move(Twips::punt(6000, 300));
+    h->move(Twips::Punt(6000, 300));
     data->Schrijf("Data", "Help.txt", "een\r\ntwee\r\ndrie\r\nvier\r\n");
     Tik(*h, 1);
     EXPECT_FALSE(Verborgen(*h));
-    EXPECT_EQ(h->pos(), Twips::punt(3000, 2400));
+    EXPECT_EQ(h->pos(), Twips::Punt(3000, 2400));
     EXPECT_EQ(h->AantalRegels(), 4);
     ASSERT_NE(Veld(*h), nullptr);
     EXPECT_TRUE(Veld(*h)->isActive());

@@ -22,13 +22,13 @@ TEST(Twips, FactorVolgtHetBeschikbareScherm) {
 
 TEST(Twips, MatenEnLettersSchalenSamen) {
     Twips::ZetFactor(1.0);
-    EXPECT_EQ(Twips::px(15), 1);
-    EXPECT_EQ(Twips::rect(240, 120, 12000, 8400), QRect(16, 8, 800, 560));
-    EXPECT_EQ(Twips::letter("Arial", 18).pixelSize(), 24);
+    EXPECT_EQ(Twips::Px(15), 1);
+    EXPECT_EQ(Twips::Rect(240, 120, 12000, 8400), QRect(16, 8, 800, 560));
+    EXPECT_EQ(Twips::Letter("Arial", 18).pixelSize(), 24);
     EXPECT_DOUBLE_EQ(Twips::PerSchermPixel(), 15.0);
     Twips::ZetFactor(2.0);
-    EXPECT_EQ(Twips::rect(240, 120, 12000, 8400), QRect(32, 16, 1600, 1120));
-    EXPECT_EQ(Twips::letter("Arial", 18).pixelSize(), 48);
+    EXPECT_EQ(Twips::Rect(240, 120, 12000, 8400), QRect(32, 16, 1600, 1120));
+    EXPECT_EQ(Twips::Letter("Arial", 18).pixelSize(), 48);
     EXPECT_DOUBLE_EQ(Twips::PerSchermPixel(), 7.5);
     Twips::ZetFactor(1.0);
 }

@@ -59,16 +59,16 @@ TEST_F(Opmaak, WerkgebiedStaatInHetMiddenVanEenBreedScherm) {
     for (const Geval& g : gevallen) {
         Twips::ZetFactor(Twips::FactorVoor(g.scherm));
         Scherm scherm("frmProef", "proef", Scherm::Vorm::Maximaal);
-        auto* knop = MaakKnop(&scherm, "cmdJuist", "Juist ?", Twips::rect(5160, 7440, 1695, 855),
-                              Twips::letter("Arial", 21.75));
+        auto* knop = MaakKnop(&scherm, "cmdJuist", "Juist ?", Twips::Rect(5160, 7440, 1695, 855),
+                              Twips::Letter("Arial", 21.75));
         scherm.show();
         scherm.resize(g.scherm);
         EXPECT_EQ(scherm.Verschuiving(), g.verschuiving) << g.scherm.width();
-        EXPECT_EQ(knop->pos(), QPoint(g.verschuiving + Twips::px(5160), Twips::px(7440)))
+        EXPECT_EQ(knop->pos(), QPoint(g.verschuiving + Twips::Px(5160), Twips::Px(7440)))
             << g.scherm.width();
         // Narrowed again, the controls go back to the left.
-        scherm.resize(Twips::px(Twips::WerkBreedte), g.scherm.height());
-        EXPECT_EQ(knop->pos(), Twips::punt(5160, 7440)) << g.scherm.width();
+        scherm.resize(Twips::Px(Twips::WerkBreedte), g.scherm.height());
+        EXPECT_EQ(knop->pos(), Twips::Punt(5160, 7440)) << g.scherm.width();
     }
 }
 
@@ -77,8 +77,8 @@ TEST_F(Opmaak, KnopVlakToontZijnKleurEgaal) {
     QWidget scherm;
     for (const QColor kleur :
          {QColor(0x00, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(192, 255, 255)}) {
-        QPushButton* knop = MaakKnop(&scherm, "cmdProef", "O.K.", Twips::rect(0, 0, 2175, 855),
-                                     Twips::letter("Arial", 21.75), kleur);
+        QPushButton* knop = MaakKnop(&scherm, "cmdProef", "O.K.", Twips::Rect(0, 0, 2175, 855),
+                                     Twips::Letter("Arial", 21.75), kleur);
         const QImage gewoon = knop->grab().toImage();
         for (const QColor& pixel : VlakPixels(gewoon)) {
             ASSERT_EQ(pixel, kleur) << kleur.name().toStdString();
@@ -151,7 +151,7 @@ TEST_F(Opmaak, BerichtBoxIsZoBreedAlsZijnLangsteRegel) {
     QCoreApplication::sendPostedEvents();
     auto* label = box->findChild<QLabel*>("qt_msgbox_label");
     const QFontMetrics maat(label->font());
-    EXPECT_EQ(maat.height(), QFontMetrics(Twips::letter("Arial", 9.75)).height());
+    EXPECT_EQ(maat.height(), QFontMetrics(Twips::Letter("Arial", 9.75)).height());
     EXPECT_GE(label->width(), maat.horizontalAdvance("Probeer de volgende oefening eens."));
     EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
     EXPECT_EQ(icoonBreedte(*box), 2 * icoon1);

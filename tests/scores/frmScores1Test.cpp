@@ -86,7 +86,7 @@ TEST_F(TopTien, HetSchermIsGebouwdZoalsHetHoort) {
     frmScores1& scherm = ScoresScherm();
     EXPECT_EQ(scherm.objectName(), "frmScores1");
     EXPECT_EQ(scherm.windowTitle(), "  KLOPSEL -  DE  TOP  10");
-    EXPECT_EQ(scherm.size(), Twips::maat(6675, 4305));
+    EXPECT_EQ(scherm.size(), Twips::Maat(6675, 4305));
     const std::pair<const char*, const char*> labels[] = {
         {"Label3", "Gebruikers :"},
         {"Label5", "S"},

@@ -117,7 +117,7 @@ TEST_F(SchermTekst, NaamBlijftBinnenHetSlotscherm) {
     };
     for (const double factor : {1.0, 1.8}) {
         Twips::ZetFactor(factor);
-        const int ontwerp = Twips::letter("Arial", 20.25, true).pixelSize();
+        const int ontwerp = Twips::Letter("Arial", 20.25, true).pixelSize();
         for (const auto& [naam, vorm] : namen) {
             SpelerNaam = naam;
             frmEinde s;
@@ -128,13 +128,13 @@ TEST_F(SchermTekst, NaamBlijftBinnenHetSlotscherm) {
             const std::string wie =
                 QString("%1 bij %2").arg(naam.left(12)).arg(factor).toStdString();
             EXPECT_EQ(lblNaam->text(), naam) << wie;
-            EXPECT_EQ(plaats.topLeft(), Twips::punt(5880, 5760)) << wie;
-            EXPECT_LE(plaats.right(), Twips::px(Twips::WerkBreedte)) << wie;
+            EXPECT_EQ(plaats.topLeft(), Twips::Punt(5880, 5760)) << wie;
+            EXPECT_LE(plaats.right(), Twips::Px(Twips::WerkBreedte)) << wie;
             // The farewell follows below the name, inside the work area.
             const QRect afscheid = Kind<QLabel>(&s, "Label1")->geometry();
             EXPECT_GT(afscheid.top(), lblNaam->geometry().bottom()) << wie;
-            EXPECT_LE(afscheid.bottom(), Twips::px(Twips::WerkHoogte)) << wie;
-            EXPECT_GE(afscheid.top(), Twips::px(6360)) << wie;
+            EXPECT_LE(afscheid.bottom(), Twips::Px(Twips::WerkHoogte)) << wie;
+            EXPECT_GE(afscheid.top(), Twips::Px(6360)) << wie;
             const int pixels = lblNaam->font().pixelSize();
             const long regels = std::lround(static_cast<double>(lblNaam->height()) /
                                             lblNaam->fontMetrics().height());
@@ -150,7 +150,7 @@ TEST_F(SchermTekst, NaamBlijftBinnenHetSlotscherm) {
                 break;
             case Vorm::Breekt:
                 EXPECT_LT(pixels, ontwerp) << wie;
-                EXPECT_GE(pixels, Twips::letter("Arial", 9, true).pixelSize()) << wie;
+                EXPECT_GE(pixels, Twips::Letter("Arial", 9, true).pixelSize()) << wie;
                 EXPECT_GE(regels, 2) << wie;
                 break;
             }

@@ -72,7 +72,7 @@ int Lettermaat::Pixels(std::string_view woord) const {
 
 int RuimteVoorWoord() {
     return opFactorEen([] {
-        return Twips::px(OefenIndeling::AntwoordLinks[0]) - Twips::px(OefenIndeling::WoordLinks);
+        return Twips::Px(OefenIndeling::AntwoordLinks[0]) - Twips::Px(OefenIndeling::WoordLinks);
     });
 }
 

@@ -174,6 +174,6 @@ QPixmap Bron(const QString& naam) {
 
 void MaakWerkgebiedLijnen(QWidget* scherm) {
     const int dik = 30; // two pixels
-    MaakVlak(scherm, "Line1", Twips::rect(0, 8400 - dik / 2, 12000, dik), Qt::white);
-    MaakVlak(scherm, "Line2", Twips::rect(12000 - dik / 2, 0, dik, 8400), QColor(0xF0, 0xF0, 0xF0));
+    MaakVlak(scherm, "Line1", Twips::Rect(0, 8400 - dik / 2, 12000, dik), Qt::white);
+    MaakVlak(scherm, "Line2", Twips::Rect(12000 - dik / 2, 0, dik, 8400), QColor(0xF0, 0xF0, 0xF0));
 }

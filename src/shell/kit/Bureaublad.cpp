@@ -20,7 +20,7 @@ std::unique_ptr<Bureaublad>& huidige() {
 }
 } // namespace
 
-Bureaublad& bureaublad() {
+Bureaublad& HuidigBureaublad() {
     return *huidige();
 }
 

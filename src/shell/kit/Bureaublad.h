@@ -22,5 +22,5 @@ public:
 };
 
 // The desktop in use; Qt's unless the program or a test put in its own.
-Bureaublad& bureaublad();
+Bureaublad& HuidigBureaublad();
 void ZetBureaublad(std::unique_ptr<Bureaublad> b);

@@ -112,7 +112,7 @@ std::unique_ptr<Dialogen>& huidige() {
 std::unique_ptr<QMessageBox> MaakBerichtBox(const QString& titel, const QString& tekst,
                                             Pictogram pictogram, Knoppen knoppen, QWidget* ouder) {
     auto box = std::make_unique<BerichtBox>(ouder);
-    box->setFont(Twips::letter(QStringLiteral("Arial"), 9.75));
+    box->setFont(Twips::Letter(QStringLiteral("Arial"), 9.75));
     box->setWindowTitle(titel.isEmpty() ? ProgrammaTitel : titel);
     // Solutions and names come from files and from the child: never markup.
     box->setTextFormat(Qt::PlainText);
@@ -137,7 +137,7 @@ std::unique_ptr<QMessageBox> MaakBerichtBox(const QString& titel, const QString&
     return box;
 }
 
-Dialogen& dialogen() {
+Dialogen& HuidigeDialogen() {
     return *huidige();
 }
 
@@ -146,5 +146,5 @@ void ZetDialogen(std::unique_ptr<Dialogen> d) {
 }
 
 Antwoord MsgBox(const QString& tekst, Pictogram pictogram, const QString& titel, Knoppen knoppen) {
-    return dialogen().Bericht(titel, tekst, pictogram, knoppen);
+    return HuidigeDialogen().Bericht(titel, tekst, pictogram, knoppen);
 }

@@ -30,7 +30,7 @@ std::unique_ptr<QMessageBox> MaakBerichtBox(const QString& titel, const QString&
                                             QWidget* ouder = nullptr);
 
 // The dialogs in use; Qt's own boxes unless a test put its double in.
-Dialogen& dialogen();
+Dialogen& HuidigeDialogen();
 void ZetDialogen(std::unique_ptr<Dialogen> d);
 
 // The program title carried by a box that has none of its own.

@@ -22,7 +22,7 @@ Scherm::Scherm(const QString& naam, const QString& caption, Vorm vorm) : vorm_(v
 }
 
 void Scherm::ZetGrootte(int breedte, int hoogte) {
-    setFixedSize(Twips::maat(breedte, hoogte));
+    setFixedSize(Twips::Maat(breedte, hoogte));
 }
 
 void Scherm::ZetAchtergrond(QColor kleur, const QPixmap& beeld) {

@@ -41,23 +41,23 @@ double PerSchermPixel() {
     return PerPixel / g_factor;
 }
 
-int px(int twips) {
+int Px(int twips) {
     return static_cast<int>(std::lround(twips * g_factor / PerPixel));
 }
 int WerkVerschuiving(int breedte) {
-    return std::max(0, (breedte - px(WerkBreedte)) / 2);
+    return std::max(0, (breedte - Px(WerkBreedte)) / 2);
 }
-QPoint punt(int links, int boven) {
-    return {px(links), px(boven)};
+QPoint Punt(int links, int boven) {
+    return {Px(links), Px(boven)};
 }
-QSize maat(int breedte, int hoogte) {
-    return {px(breedte), px(hoogte)};
+QSize Maat(int breedte, int hoogte) {
+    return {Px(breedte), Px(hoogte)};
 }
-QRect rect(int links, int boven, int breedte, int hoogte) {
-    return {punt(links, boven), maat(breedte, hoogte)};
+QRect Rect(int links, int boven, int breedte, int hoogte) {
+    return {Punt(links, boven), Maat(breedte, hoogte)};
 }
 
-QFont letter(const QString& familie, double punten, bool vet, bool onderstreept) {
+QFont Letter(const QString& familie, double punten, bool vet, bool onderstreept) {
     QFont f(familie);
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(punten * 96.0 / 72.0 * g_factor))));
     f.setBold(vet);

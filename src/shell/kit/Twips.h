@@ -26,16 +26,16 @@ double Factor();
 // layout scales both directions alike.
 double PerSchermPixel();
 
-int px(int twips);
+int Px(int twips);
 // How far a maximised screen `breedte` pixels wide moves the work area from its
 // left edge: it stands in the middle, the background fills both sides.
 int WerkVerschuiving(int breedte);
-QPoint punt(int links, int boven);
-QSize maat(int breedte, int hoogte);
-QRect rect(int links, int boven, int breedte, int hoogte);
+QPoint Punt(int links, int boven);
+QSize Maat(int breedte, int hoogte);
+QRect Rect(int links, int boven, int breedte, int hoogte);
 
 // A font at `punten` points, scaled with the layout. Pixel sizes keep the
 // 96-dpi relation between points and twips whatever the screen reports.
-QFont letter(const QString& familie, double punten, bool vet = false, bool onderstreept = false);
+QFont Letter(const QString& familie, double punten, bool vet = false, bool onderstreept = false);
 
 } // namespace Twips

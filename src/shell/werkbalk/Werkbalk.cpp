@@ -31,8 +31,8 @@ constexpr std::array<MuziekOptie, 7> MuziekOpties{{
 Werkbalk::Werkbalk(QWidget* scherm, Soort soort) : QObject(scherm) {
     const bool menu = soort == Soort::Menu;
     shp1_ = menu
-                ? MaakVlak(scherm, "shp1", Twips::rect(240, 7440, 3015, 855), LichtGeel, Qt::black)
-                : MaakVlak(scherm, "shp1", Twips::rect(120, 7440, 3735, 855), LichtGeel, Qt::black);
+                ? MaakVlak(scherm, "shp1", Twips::Rect(240, 7440, 3015, 855), LichtGeel, Qt::black)
+                : MaakVlak(scherm, "shp1", Twips::Rect(120, 7440, 3735, 855), LichtGeel, Qt::black);
     if (menu) {
         imgInfo_ = maakIcoon(scherm, "imgInfo", "info.png", 360, "Over MOLVEX");
         connect(imgInfo_, &Plaatje::Click, this, &Werkbalk::InfoGevraagd);
@@ -62,7 +62,7 @@ Werkbalk::Werkbalk(QWidget* scherm, Soort soort) : QObject(scherm) {
 Plaatje* Werkbalk::maakIcoon(QWidget* scherm, const QString& naam, const QString& beeld, int links,
                              const QString& tip) {
     auto* icoon =
-        new Plaatje(scherm, naam, Twips::rect(links, IcoonBoven, IcoonMaat, IcoonMaat), true);
+        new Plaatje(scherm, naam, Twips::Rect(links, IcoonBoven, IcoonMaat, IcoonMaat), true);
     icoon->ZetPicture(Bron(beeld));
     icoon->setToolTip(tip);
     icoon->setCursor(Qt::PointingHandCursor);
@@ -72,52 +72,52 @@ Plaatje* Werkbalk::maakIcoon(QWidget* scherm, const QString& naam, const QString
 void Werkbalk::maakMuziekKader(QWidget* scherm, Soort soort) {
     const bool menu = soort == Soort::Menu;
     fraMuziek_ = MaakKader(scherm, "fraMuziek",
-                           " Kies de muziek :", Twips::rect(menu ? 240 : 120, 3840, 2295, 3495),
-                           Twips::letter("Arial", 12, true), QColor(0x00, 0x00, 0x80), LichtGeel);
-    const QFont letter = Twips::letter("Arial", 12);
+                           " Kies de muziek :", Twips::Rect(menu ? 240 : 120, 3840, 2295, 3495),
+                           Twips::Letter("Arial", 12, true), QColor(0x00, 0x00, 0x80), LichtGeel);
+    const QFont letter = Twips::Letter("Arial", 12);
     for (int i = 0; i < 7; ++i) {
         const MuziekOptie& o = MuziekOpties[i];
         auto* opt =
             MaakOptie(fraMuziek_, ArrayNaam("optMuziek", i), o.Caption,
-                      Twips::rect(120, menu ? o.BovenMenu : o.BovenOefening, o.Breedte, 345),
+                      Twips::Rect(120, menu ? o.BovenMenu : o.BovenOefening, o.Breedte, 345),
                       letter, Qt::black, LichtGeel);
         opt->setProperty("Tag", QString::fromLatin1(o.Tag));
         connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
         optMuziek_[i] = opt;
     }
     auto* cmdMuziekKeuze =
-        MaakKnop(fraMuziek_, "cmdMuziekKeuze", "O.K.", Twips::rect(720, 3000, 855, 375), letter);
+        MaakKnop(fraMuziek_, "cmdMuziekKeuze", "O.K.", Twips::Rect(720, 3000, 855, 375), letter);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &Werkbalk::cmdMuziekKeuze_Click);
     fraMuziek_->hide();
 }
 
 void Werkbalk::maakInstellingen(QWidget* scherm) {
-    const QFont kaderLetter = Twips::letter("Arial", 14.25);
-    const QFont optieLetter = Twips::letter("Arial", 15.75, true);
+    const QFont kaderLetter = Twips::Letter("Arial", 14.25);
+    const QFont optieLetter = Twips::Letter("Arial", 15.75, true);
     const QColor blauw(0x00, 0x00, 0xC0);
     const QColor rood(0xFF, 0x00, 0x00);
 
     fraInstellen2_ = MaakKader(scherm, "fraInstellen2", "hoeveel oefeningen ? ",
-                               Twips::rect(720, 5880, 3135, 1455), kaderLetter, blauw, LichtGeel);
-    opt1_ = MaakOptie(fraInstellen2_, "opt1", "10", Twips::rect(120, 360, 735, 390), optieLetter,
+                               Twips::Rect(720, 5880, 3135, 1455), kaderLetter, blauw, LichtGeel);
+    opt1_ = MaakOptie(fraInstellen2_, "opt1", "10", Twips::Rect(120, 360, 735, 390), optieLetter,
                       rood, LichtGeel);
-    opt2_ = MaakOptie(fraInstellen2_, "opt2", "20", Twips::rect(1080, 360, 735, 390), optieLetter,
+    opt2_ = MaakOptie(fraInstellen2_, "opt2", "20", Twips::Rect(1080, 360, 735, 390), optieLetter,
                       rood, LichtGeel);
-    opt3_ = MaakOptie(fraInstellen2_, "opt3", "30", Twips::rect(2040, 360, 735, 390), optieLetter,
+    opt3_ = MaakOptie(fraInstellen2_, "opt3", "30", Twips::Rect(2040, 360, 735, 390), optieLetter,
                       rood, LichtGeel);
     opt1_->setChecked(true);
     connect(opt1_, &QRadioButton::clicked, this, [this] { emit AantalGekozen(10); });
     connect(opt2_, &QRadioButton::clicked, this, [this] { emit AantalGekozen(20); });
     connect(opt3_, &QRadioButton::clicked, this, [this] { emit AantalGekozen(30); });
     auto* cmdInstellen =
-        MaakKnop(fraInstellen2_, "cmdInstellen", "Sluiten", Twips::rect(1080, 840, 1095, 495),
-                 Twips::letter("Arial", 15.75), QColor(0x00, 0xFF, 0x00));
+        MaakKnop(fraInstellen2_, "cmdInstellen", "Sluiten", Twips::Rect(1080, 840, 1095, 495),
+                 Twips::Letter("Arial", 15.75), QColor(0x00, 0xFF, 0x00));
     connect(cmdInstellen, &QPushButton::clicked, this, &Werkbalk::cmdInstellen_Click);
 
     fraInstellen3_ = MaakKader(scherm, "fraInstellen3", "geluiden ?",
-                               Twips::rect(720, 5040, 3135, 855), kaderLetter, blauw, LichtGeel);
+                               Twips::Rect(720, 5040, 3135, 855), kaderLetter, blauw, LichtGeel);
     chkGeluid_ = MaakVinkje(fraInstellen3_, "chkGeluid", "aan / uit",
-                            Twips::rect(240, 480, 2535, 255), optieLetter, rood, LichtGeel);
+                            Twips::Rect(240, 480, 2535, 255), optieLetter, rood, LichtGeel);
     chkGeluid_->setChecked(true);
     fraInstellen2_->hide();
     fraInstellen3_->hide();
