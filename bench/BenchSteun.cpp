@@ -44,16 +44,16 @@ void ZetOffscreen() {
     }
 }
 
-BenchProgramma::BenchProgramma() : dialogen(ZetScriptDialogen()), audio(ZetOpnameAudio()) {
+BenchProgramma::BenchProgramma() : Dialogen(ZetScriptDialogen()), Audio(ZetOpnameAudio()) {
     ZetSchermStijl();
     // The offscreen screen is 800 x 600; a common laptop screen less a task bar
     // makes every surface as large as a child's screen would.
     Twips::ZetFactor(Twips::FactorVoor(QSize(1920, 1040)));
     QApplication::setFont(Twips::Letter("Arial", 9.75));
-    data.Geleverd();
+    Data.Geleverd();
     // No school's own files along the XDG data folders take part.
-    qputenv("XDG_DATA_HOME", data.Pad("xdg", "home").toLocal8Bit());
-    qputenv("XDG_DATA_DIRS", data.Pad("xdg", "dirs").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", Data.Pad("xdg", "home").toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", Data.Pad("xdg", "dirs").toLocal8Bit());
 }
 
 void Verwerk() {

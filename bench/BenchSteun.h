@@ -18,9 +18,9 @@ void ZetOffscreen();
 // a child's real top ten or a school's own files.
 struct BenchProgramma {
     BenchProgramma();
-    ScriptDialogen& dialogen;
-    OpnameAudio& audio;
-    DataMap data;
+    ScriptDialogen& Dialogen;
+    OpnameAudio& Audio;
+    DataMap Data;
 };
 
 // Handles the pending events, and deletes the widgets a screen let go of.

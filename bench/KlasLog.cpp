@@ -6,11 +6,11 @@
 
 namespace {
 struct Woord {
-    QString tekst;
-    QStringList klankgroepen;
+    QString Tekst;
+    QStringList Klankgroepen;
 };
 
-QList<Woord> LeesWoorden(const QString& pad) {
+QList<Woord> leesWoorden(const QString& pad) {
     QList<Woord> woorden;
     QFile lijst(pad);
     if (!lijst.open(QIODevice::ReadOnly)) {
@@ -26,9 +26,9 @@ QList<Woord> LeesWoorden(const QString& pad) {
 }
 
 struct Kind {
-    const char* naam;
-    double begin; // chance of a right word at the start
-    double eind;  // and at the end of the weeks
+    const char* Naam;
+    double Begin; // chance of a right word at the start
+    double Eind;  // and at the end of the weeks
 };
 
 // Most do well; Liam, Daan and Mila clearly need help; Noor catches up.
@@ -44,7 +44,7 @@ const Kind Klas[] = {
 
 // A mistake a child makes in splitting: two syllables run together, a letter
 // on the wrong side of a cut, or a last letter cut off on its own.
-QString FouteSplitsing(QStringList groepen, std::mt19937& toeval) {
+QString fouteSplitsing(QStringList groepen, std::mt19937& toeval) {
     const QString juist = SplitsingTekst(groepen);
     groepen.removeAll(QString());
     const int soort = std::uniform_int_distribution<int>(0, 2)(toeval);
@@ -65,7 +65,7 @@ QString FouteSplitsing(QStringList groepen, std::mt19937& toeval) {
     return fout == juist ? juist.left(juist.size() - 1) : fout;
 }
 
-QString FoutAantal(int aantal, std::mt19937& toeval) {
+QString foutAantal(int aantal, std::mt19937& toeval) {
     const int r = std::uniform_int_distribution<int>(0, 19)(toeval);
     if (r == 0) {
         return QString();
@@ -75,7 +75,7 @@ QString FoutAantal(int aantal, std::mt19937& toeval) {
 } // namespace
 
 QList<Resultaat> MaakKlasLog(const KlasInstelling& instelling, const QString& woordLijst) {
-    const QList<Woord> woorden = LeesWoorden(woordLijst);
+    const QList<Woord> woorden = leesWoorden(woordLijst);
     QList<Resultaat> log;
     if (woorden.isEmpty()) {
         return log;
@@ -99,8 +99,8 @@ QList<Resultaat> MaakKlasLog(const KlasInstelling& instelling, const QString& wo
             const Kind& kind = Klas[k];
             // Sem now and then types his name in small letters.
             const QString naam =
-                k == 3 && kans(toeval) < 0.3 ? QStringLiteral("sem") : QString::fromUtf8(kind.naam);
-            const double goed = kind.begin + (kind.eind - kind.begin) * voortgang;
+                k == 3 && kans(toeval) < 0.3 ? QStringLiteral("sem") : QString::fromUtf8(kind.Naam);
+            const double goed = kind.Begin + (kind.Eind - kind.Begin) * voortgang;
             const int oefening = kans(toeval) < 0.6 ? 1 : 2;
             const int paginas = instelling.PaginasPerSessie * (kans(toeval) < 0.2 ? 2 : 1);
             QDateTime tijd(
@@ -112,13 +112,13 @@ QList<Resultaat> MaakKlasLog(const KlasInstelling& instelling, const QString& wo
                     if (kans(toeval) < (oefening == 1 ? goed : std::min(0.98, goed + 0.08))) {
                         continue;
                     }
-                    const int aantal = static_cast<int>(woord.klankgroepen.size() -
-                                                        woord.klankgroepen.count(QString()));
+                    const int aantal = static_cast<int>(woord.Klankgroepen.size() -
+                                                        woord.Klankgroepen.count(QString()));
                     fouten.append(oefening == 1
-                                      ? FoutWoord{woord.tekst,
-                                                  FouteSplitsing(woord.klankgroepen, toeval),
-                                                  SplitsingTekst(woord.klankgroepen)}
-                                      : FoutWoord{woord.tekst, FoutAantal(aantal, toeval),
+                                      ? FoutWoord{woord.Tekst,
+                                                  fouteSplitsing(woord.Klankgroepen, toeval),
+                                                  SplitsingTekst(woord.Klankgroepen)}
+                                      : FoutWoord{woord.Tekst, foutAantal(aantal, toeval),
                                                   QString::number(aantal)});
                 }
                 const int per = oefening == 1 ? 2 : 1;

@@ -22,7 +22,7 @@
 
 namespace {
 
-template <typename T> std::unique_ptr<T> OpenOefening() {
+template <typename T> std::unique_ptr<T> openOefening() {
     auto s = std::make_unique<T>();
     s->Laad();
     s->Toon();
@@ -31,7 +31,7 @@ template <typename T> std::unique_ptr<T> OpenOefening() {
 }
 
 // Even rows answered right, odd rows wrong: the check takes both roads.
-void VulAntwoorden(frmKlopsel& s) {
+void vulAntwoorden(frmKlopsel& s) {
     for (int k = 0; k < 10; ++k) {
         for (int v = 1; v <= s.AantalVakken(); ++v) {
             const auto vak = [&](const char* reeks) {
@@ -43,8 +43,8 @@ void VulAntwoorden(frmKlopsel& s) {
     }
 }
 
-template <typename T> void PaginaVullen(benchmark::State& state) {
-    auto s = OpenOefening<T>();
+template <typename T> void paginaVullen(benchmark::State& state) {
+    auto s = openOefening<T>();
     for (auto _ : state) {
         if (!s->NieuweOefening()) {
             state.SkipWithError("the word list gave no page");
@@ -55,7 +55,7 @@ template <typename T> void PaginaVullen(benchmark::State& state) {
 
 // The reads alone: ten lines drawn over the whole list, or ten times the
 // last line, the longest skip there is.
-void WoordRegelsLezen(benchmark::State& state) {
+void woordRegelsLezen(benchmark::State& state) {
     const bool laatste = state.range(0) != 0;
     const QString pad = WoordPad();
     std::mt19937 g(1956);
@@ -74,24 +74,24 @@ void WoordRegelsLezen(benchmark::State& state) {
 
 // "Juist ?" with the sound off and the box answered at once: the check, the
 // verdict and the read-rank-write-read cycle of the score file.
-template <typename T> void PaginaNakijken(benchmark::State& state) {
-    auto s = OpenOefening<T>();
+template <typename T> void paginaNakijken(benchmark::State& state) {
+    auto s = openOefening<T>();
     s->template findChild<QCheckBox*>("chkGeluid")->setChecked(false);
-    VulAntwoorden(*s);
+    vulAntwoorden(*s);
     for (auto _ : state) {
         s->cmdJuist_Click();
         // Never the last page of a series: that shows a photo instead.
         if (s->OefeningNr() + 1 == s->AantalOefeningen()) {
             state.PauseTiming();
             s->Laad();
-            VulAntwoorden(*s);
+            vulAntwoorden(*s);
             state.ResumeTiming();
         }
     }
     Verwerk();
 }
 
-void ScoreCyclus(benchmark::State& state) {
+void scoreCyclus(benchmark::State& state) {
     ScoreTabel tabel;
     double score = 0;
     for (auto _ : state) {
@@ -101,7 +101,7 @@ void ScoreCyclus(benchmark::State& state) {
 }
 
 // The write alone: QSaveFile's temporary file, its sync to disk and the rename.
-void ScoreSchrijven(benchmark::State& state) {
+void scoreSchrijven(benchmark::State& state) {
     ScoreTabel tabel;
     LeesScoreBestand(ScorePad(), tabel);
     for (auto _ : state) {
@@ -112,7 +112,7 @@ void ScoreSchrijven(benchmark::State& state) {
     }
 }
 
-void GifSnijden(benchmark::State& state) {
+void gifSnijden(benchmark::State& state) {
     QWidget menu;
     auto* nul = new Plaatje(&menu, QStringLiteral("imgAnimGif(0)"),
                             Twips::Rect(8400, 5160, 3015, 1935), false);
@@ -133,7 +133,7 @@ enum class HelpTick { Vol, VolGetoond, Herstart };
 // or without the repaint it asks for; or the tick that ends a pass and starts
 // the text again, which reads the help file and paints the gradient anew. The
 // text rises to where a timed tick starts through untimed ticks of its own.
-void HelpFrame(benchmark::State& state, HelpTick soort) {
+void helpFrame(benchmark::State& state, HelpTick soort) {
     frmHelp* help = OpenHelp();
     auto* tmrVeld = help->findChild<QTimer*>("tmrVeld");
     const int hoogte = help->findChild<Tekenvlak*>("picEinde")->Binnenmaat().height();
@@ -180,34 +180,34 @@ void HelpFrame(benchmark::State& state, HelpTick soort) {
 }
 
 // Every figure in microseconds of wall-clock time; the CPU time comes beside it.
-void Klok(benchmark::internal::Benchmark* b) {
+void klok(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 
 } // namespace
 
-BENCHMARK(PaginaVullen<frmKlopsel1>)->Name("NieuweOefening/1")->Apply(Klok);
-BENCHMARK(PaginaVullen<frmKlopsel2>)->Name("NieuweOefening/2")->Apply(Klok);
-BENCHMARK(WoordRegelsLezen)
+BENCHMARK(paginaVullen<frmKlopsel1>)->Name("NieuweOefening/1")->Apply(klok);
+BENCHMARK(paginaVullen<frmKlopsel2>)->Name("NieuweOefening/2")->Apply(klok);
+BENCHMARK(woordRegelsLezen)
     ->Name("LeesWoordRegel10")
     ->ArgName("laatste")
     ->Arg(0)
     ->Arg(1)
-    ->Apply(Klok);
-BENCHMARK(PaginaNakijken<frmKlopsel1>)->Name("cmdJuist_Click/1")->Apply(Klok);
-BENCHMARK(PaginaNakijken<frmKlopsel2>)->Name("cmdJuist_Click/2")->Apply(Klok);
-BENCHMARK(ScoreCyclus)->Name("ScoreCyclus")->Apply(Klok);
-BENCHMARK(ScoreSchrijven)->Name("SchrijfScoreBestand")->Apply(Klok);
-BENCHMARK(GifSnijden)->Name("LaadAnimGif")->Apply(Klok);
-BENCHMARK_CAPTURE(HelpFrame, vol, HelpTick::Vol)->Name("tmrVeld_Timer/vol")->Apply(Klok);
-BENCHMARK_CAPTURE(HelpFrame, getoond, HelpTick::VolGetoond)
+    ->Apply(klok);
+BENCHMARK(paginaNakijken<frmKlopsel1>)->Name("cmdJuist_Click/1")->Apply(klok);
+BENCHMARK(paginaNakijken<frmKlopsel2>)->Name("cmdJuist_Click/2")->Apply(klok);
+BENCHMARK(scoreCyclus)->Name("ScoreCyclus")->Apply(klok);
+BENCHMARK(scoreSchrijven)->Name("SchrijfScoreBestand")->Apply(klok);
+BENCHMARK(gifSnijden)->Name("LaadAnimGif")->Apply(klok);
+BENCHMARK_CAPTURE(helpFrame, vol, HelpTick::Vol)->Name("tmrVeld_Timer/vol")->Apply(klok);
+BENCHMARK_CAPTURE(helpFrame, getoond, HelpTick::VolGetoond)
     ->Name("tmrVeld_Timer/vol_getoond")
-    ->Apply(Klok);
+    ->Apply(klok);
 // Each restart needs a whole pass of untimed ticks first.
-BENCHMARK_CAPTURE(HelpFrame, herstart, HelpTick::Herstart)
+BENCHMARK_CAPTURE(helpFrame, herstart, HelpTick::Herstart)
     ->Name("tmrVeld_Timer/herstart")
     ->Iterations(20)
-    ->Apply(Klok);
+    ->Apply(klok);
 
 int main(int argc, char** argv) {
     ZetOffscreen();

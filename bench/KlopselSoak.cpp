@@ -23,35 +23,35 @@ namespace {
 // Resident memory once the allocator has handed its free pages back: without
 // that, a freed photo of several megabytes lingers in the figure or not,
 // depending on where the heap happened to put it, and hides the trend.
-long RssInGebruik() {
+long rssInGebruik() {
     malloc_trim(0);
     return RssKb();
 }
 
 struct Punt {
-    int stap;
-    long rssKb;
+    int Stap;
+    long RssKb;
 };
 
-QJsonObject Verslag(const char* naam, const std::vector<Punt>& punten, int opwarmen, long piekKb) {
+QJsonObject verslag(const char* naam, const std::vector<Punt>& punten, int opwarmen, long piekKb) {
     QJsonArray reeks;
-    long opgewarmd = punten.front().rssKb;
+    long opgewarmd = punten.front().RssKb;
     for (const Punt& p : punten) {
-        reeks.append(QJsonArray{p.stap, static_cast<double>(p.rssKb)});
-        if (p.stap <= opwarmen) {
-            opgewarmd = p.rssKb;
+        reeks.append(QJsonArray{p.Stap, static_cast<double>(p.RssKb)});
+        if (p.Stap <= opwarmen) {
+            opgewarmd = p.RssKb;
         }
     }
-    const long na = punten.back().rssKb;
-    std::printf("%s: %d steps\n", naam, punten.back().stap);
+    const long na = punten.back().RssKb;
+    std::printf("%s: %d steps\n", naam, punten.back().Stap);
     for (const Punt& p : punten) {
-        std::printf("  after %6d  RSS %7ld kB\n", p.stap, p.rssKb);
+        std::printf("  after %6d  RSS %7ld kB\n", p.Stap, p.RssKb);
     }
     std::printf("  growth after warm-up (step %d -> %d): %ld kB; peak %ld kB\n", opwarmen,
-                punten.back().stap, na - opgewarmd, piekKb);
-    return {{"stappen", punten.back().stap},
+                punten.back().Stap, na - opgewarmd, piekKb);
+    return {{"stappen", punten.back().Stap},
             {"opwarmen", opwarmen},
-            {"rss_voor_kb", static_cast<double>(punten.front().rssKb)},
+            {"rss_voor_kb", static_cast<double>(punten.front().RssKb)},
             {"rss_opgewarmd_kb", static_cast<double>(opgewarmd)},
             {"rss_na_kb", static_cast<double>(na)},
             {"groei_kb", static_cast<double>(na - opgewarmd)},
@@ -60,7 +60,7 @@ QJsonObject Verslag(const char* naam, const std::vector<Punt>& punten, int opwar
 }
 
 // A child's answers: each box right, wrong or left empty at random.
-void Beantwoord(frmKlopsel& s, std::mt19937& g) {
+void beantwoord(frmKlopsel& s, std::mt19937& g) {
     std::uniform_int_distribution<int> keuze(0, 2);
     for (int k = 0; k < 10; ++k) {
         for (int v = 1; v <= s.AantalVakken(); ++v) {
@@ -78,26 +78,26 @@ void Beantwoord(frmKlopsel& s, std::mt19937& g) {
 
 // The doubles keep every box and sound they were given. Emptied after each page,
 // their records never count as the screen's growth. Returns the boxes shown.
-int LeegOpnames(BenchProgramma& programma) {
-    const int berichten = static_cast<int>(programma.dialogen.berichten.size());
-    programma.dialogen.berichten.clear();
-    programma.audio.geluiden.clear();
-    programma.audio.handelingen.clear();
+int leegOpnames(BenchProgramma& programma) {
+    const int berichten = static_cast<int>(programma.Dialogen.Berichten.size());
+    programma.Dialogen.Berichten.clear();
+    programma.Audio.Geluiden.clear();
+    programma.Audio.Handelingen.clear();
     return berichten;
 }
 
 // Marks `paginas` pages on one exercise 1 screen. At the end of every series the
 // settings' restart (the screen's Load) begins the next one, as a child would.
-QJsonObject SoakOefening(BenchProgramma& programma, int paginas, int& berichten) {
+QJsonObject soakOefening(BenchProgramma& programma, int paginas, int& berichten) {
     std::mt19937 g(2000);
     auto s = std::make_unique<frmKlopsel1>();
     s->Laad();
     s->Toon();
     Verwerk();
     const int stap = std::max(1, paginas / 8);
-    std::vector<Punt> punten{{0, RssInGebruik()}};
+    std::vector<Punt> punten{{0, rssInGebruik()}};
     for (int p = 1; p <= paginas; ++p) {
-        Beantwoord(*s, g);
+        beantwoord(*s, g);
         s->cmdJuist_Click();
         Verwerk();
         if (s->findChild<QPushButton*>("cmdVolgende")->isEnabled()) {
@@ -106,35 +106,35 @@ QJsonObject SoakOefening(BenchProgramma& programma, int paginas, int& berichten)
             s->Laad();
         }
         Verwerk();
-        berichten += LeegOpnames(programma);
+        berichten += leegOpnames(programma);
         if (p % stap == 0 || p == paginas) {
-            punten.push_back({p, RssInGebruik()});
+            punten.push_back({p, rssInGebruik()});
         }
     }
     if (s->IsOntladen()) {
         std::fprintf(stderr, "the exercise screen closed itself\n");
         std::exit(1);
     }
-    return Verslag("exercise screen, pages marked", punten, 2 * stap, PiekKb());
+    return verslag("exercise screen, pages marked", punten, 2 * stap, PiekKb());
 }
 
 // Ticks the help screen `ticks` times, with the repaint each tick asks for; the
 // text restarts every pass, which reads the help file again.
-QJsonObject SoakHelp(int ticks) {
+QJsonObject soakHelp(int ticks) {
     frmHelp* help = OpenHelp();
     Verwerk();
     const int stap = std::max(1, ticks / 8);
-    std::vector<Punt> punten{{0, RssInGebruik()}};
+    std::vector<Punt> punten{{0, rssInGebruik()}};
     for (int t = 1; t <= ticks; ++t) {
         help->tmrVeld_Timer();
         Verwerk();
         if (t % stap == 0 || t == ticks) {
-            punten.push_back({t, RssInGebruik()});
+            punten.push_back({t, rssInGebruik()});
         }
     }
     SluitAlleHelpSchermen();
     Verwerk();
-    return Verslag("help screen, ticks", punten, 2 * stap, PiekKb());
+    return verslag("help screen, ticks", punten, 2 * stap, PiekKb());
 }
 
 } // namespace
@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
 
     int berichten = 0;
     QJsonObject uit;
-    uit["oefening"] = SoakOefening(programma, getal("--paginas", 2000), berichten);
-    uit["help"] = SoakHelp(getal("--ticks", 10000));
+    uit["oefening"] = soakOefening(programma, getal("--paginas", 2000), berichten);
+    uit["help"] = soakHelp(getal("--ticks", 10000));
     uit["berichten"] = berichten;
     std::printf("message boxes answered: %d\n", berichten);
     if (json >= 0 && json + 1 < args.size()) {

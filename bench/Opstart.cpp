@@ -29,13 +29,13 @@
 
 namespace {
 
-double NuMs() {
+double nuMs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-long PiekKb(pid_t pid) {
+long piekKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string regel;
     while (std::getline(status, regel)) {
@@ -46,7 +46,7 @@ long PiekKb(pid_t pid) {
     return -1;
 }
 
-long VensterPid(Display* d, Window w) {
+long vensterPid(Display* d, Window w) {
     static const Atom netWmPid = XInternAtom(d, "_NET_WM_PID", False);
     Atom type = None;
     int format = 0;
@@ -68,46 +68,46 @@ long VensterPid(Display* d, Window w) {
 // A started program; once reaped its pid is never signalled again, as it may
 // belong to someone else by then.
 struct Kind {
-    pid_t pid = -1;
-    bool klaar = false;
+    pid_t Pid = -1;
+    bool Klaar = false;
 
     bool Leeft() {
-        if (!klaar && waitpid(pid, nullptr, WNOHANG) != 0) {
-            klaar = true;
+        if (!Klaar && waitpid(Pid, nullptr, WNOHANG) != 0) {
+            Klaar = true;
         }
-        return !klaar;
+        return !Klaar;
     }
 
     void Beeindig() {
         if (!Leeft()) {
             return;
         }
-        kill(pid, SIGTERM);
+        kill(Pid, SIGTERM);
         for (int i = 0; i < 200; ++i) {
             if (!Leeft()) {
                 return;
             }
             usleep(10000);
         }
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        klaar = true;
+        kill(Pid, SIGKILL);
+        waitpid(Pid, nullptr, 0);
+        Klaar = true;
     }
 };
 
 // Milliseconds from `start` until a window of `pid` is mapped; nothing when the
 // process died or nothing was shown within the time limit.
-std::optional<double> WachtOpVenster(Display* d, Kind& kind, double start, double limietMs) {
+std::optional<double> wachtOpVenster(Display* d, Kind& kind, double start, double limietMs) {
     for (;;) {
         while (XPending(d) > 0) {
             XEvent e;
             XNextEvent(d, &e);
-            const double t = NuMs();
-            if (e.type == MapNotify && VensterPid(d, e.xmap.window) == kind.pid) {
+            const double t = nuMs();
+            if (e.type == MapNotify && vensterPid(d, e.xmap.window) == kind.Pid) {
                 return t - start;
             }
         }
-        const double over = start + limietMs - NuMs();
+        const double over = start + limietMs - nuMs();
         if (over <= 0 || !kind.Leeft()) {
             return std::nullopt;
         }
@@ -117,32 +117,32 @@ std::optional<double> WachtOpVenster(Display* d, Kind& kind, double start, doubl
 }
 
 // Lets the program run on, still reading the display so the server never waits on us.
-void Wacht(Display* d, double totMs) {
-    while (NuMs() < totMs) {
+void wacht(Display* d, double totMs) {
+    while (nuMs() < totMs) {
         while (XPending(d) > 0) {
             XEvent e;
             XNextEvent(d, &e);
         }
         pollfd p{ConnectionNumber(d), POLLIN, 0};
-        poll(&p, 1, static_cast<int>(std::max(1.0, std::min(totMs - NuMs(), 50.0))));
+        poll(&p, 1, static_cast<int>(std::max(1.0, std::min(totMs - nuMs(), 50.0))));
     }
 }
 
 struct Meting {
-    double tonenMs = 0;
-    long piekKb = 0;
-    long piekLaterKb = 0;
+    double TonenMs = 0;
+    long PiekKb = 0;
+    long PiekLaterKb = 0;
 };
 
-std::optional<Meting> MeetEen(Display* d, const char* programma, double holdMs, double laterMs) {
+std::optional<Meting> meetEen(Display* d, const char* programma, double holdMs, double laterMs) {
     XSync(d, True);
-    const double start = NuMs();
+    const double start = nuMs();
     std::fflush(nullptr);
     Kind kind{fork()};
-    if (kind.pid < 0) {
+    if (kind.Pid < 0) {
         return std::nullopt;
     }
-    if (kind.pid == 0) {
+    if (kind.Pid == 0) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (std::freopen("/dev/null", "w", stdout) == nullptr ||
@@ -152,37 +152,37 @@ std::optional<Meting> MeetEen(Display* d, const char* programma, double holdMs, 
         execl(programma, programma, static_cast<char*>(nullptr));
         _exit(127);
     }
-    const std::optional<double> tonen = WachtOpVenster(d, kind, start, 30000);
+    const std::optional<double> tonen = wachtOpVenster(d, kind, start, 30000);
     if (!tonen) {
         kind.Beeindig();
         return std::nullopt;
     }
     Meting m;
-    m.tonenMs = *tonen;
-    Wacht(d, start + *tonen + holdMs);
-    m.piekKb = PiekKb(kind.pid);
+    m.TonenMs = *tonen;
+    wacht(d, start + *tonen + holdMs);
+    m.PiekKb = piekKb(kind.Pid);
     if (laterMs > 0) {
-        Wacht(d, start + *tonen + laterMs);
-        m.piekLaterKb = PiekKb(kind.pid);
+        wacht(d, start + *tonen + laterMs);
+        m.PiekLaterKb = piekKb(kind.Pid);
     }
     kind.Beeindig();
     return m;
 }
 
-double Mediaan(std::vector<double> v) {
+double mediaan(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
 struct Reeks {
-    const char* programma;
-    std::vector<double> tonen;
-    std::vector<double> piek;
-    std::vector<double> piekLater;
+    const char* Programma;
+    std::vector<double> Tonen;
+    std::vector<double> Piek;
+    std::vector<double> PiekLater;
 };
 
-std::string Lijst(const std::vector<double>& v) {
+std::string lijst(const std::vector<double>& v) {
     std::string s;
     for (double x : v) {
         s += (s.empty() ? "" : ", ") + std::to_string(x);
@@ -190,7 +190,7 @@ std::string Lijst(const std::vector<double>& v) {
     return "[" + s + "]";
 }
 
-bool SchrijfJson(const char* pad, const std::vector<Reeks>& reeksen, int runs, double holdMs,
+bool schrijfJson(const char* pad, const std::vector<Reeks>& reeksen, int runs, double holdMs,
                  double laterMs) {
     std::FILE* f = std::fopen(pad, "w");
     if (!f) {
@@ -203,8 +203,8 @@ bool SchrijfJson(const char* pad, const std::vector<Reeks>& reeksen, int runs, d
         std::fprintf(f,
                      "%s\n {\"programma\": \"%s\", \"tonen_ms\": %s, \"piek_kb\": %s, "
                      "\"piek_later_kb\": %s}",
-                     p ? "," : "", r.programma, Lijst(r.tonen).c_str(), Lijst(r.piek).c_str(),
-                     Lijst(r.piekLater).c_str());
+                     p ? "," : "", r.Programma, lijst(r.Tonen).c_str(), lijst(r.Piek).c_str(),
+                     lijst(r.PiekLater).c_str());
     }
     std::fprintf(f, "]}\n");
     return std::fclose(f) == 0;
@@ -253,23 +253,23 @@ int main(int argc, char** argv) {
         for (size_t p = 0; p < reeksen.size(); ++p) {
             Reeks& r = reeksen[p];
             const bool laatste = p + 1 == reeksen.size();
-            const std::optional<Meting> m = MeetEen(d, r.programma, holdMs, laatste ? laterMs : 0);
+            const std::optional<Meting> m = meetEen(d, r.Programma, holdMs, laatste ? laterMs : 0);
             if (!m) {
-                std::fprintf(stderr, "%s showed no window\n", r.programma);
+                std::fprintf(stderr, "%s showed no window\n", r.Programma);
                 return 1;
             }
             if (run == 0) {
                 continue;
             }
-            std::printf("run %d  %-40s shown after %7.1f ms  peak %7ld kB", run, r.programma,
-                        m->tonenMs, m->piekKb);
+            std::printf("run %d  %-40s shown after %7.1f ms  peak %7ld kB", run, r.Programma,
+                        m->TonenMs, m->PiekKb);
             if (laatste && laterMs > 0) {
-                std::printf("  later %7ld kB", m->piekLaterKb);
+                std::printf("  later %7ld kB", m->PiekLaterKb);
             }
             std::printf("\n");
-            r.tonen.push_back(m->tonenMs);
-            r.piek.push_back(static_cast<double>(m->piekKb));
-            r.piekLater.push_back(static_cast<double>(m->piekLaterKb));
+            r.Tonen.push_back(m->TonenMs);
+            r.Piek.push_back(static_cast<double>(m->PiekKb));
+            r.PiekLater.push_back(static_cast<double>(m->PiekLaterKb));
         }
     }
     XCloseDisplay(d);
@@ -277,11 +277,11 @@ int main(int argc, char** argv) {
     const Reeks& floor = reeksen.front();
     for (const Reeks& r : reeksen) {
         std::printf("median  %-40s %7.1f ms %7.0f kB: start-up x%.2f, memory %+.1f MB\n",
-                    r.programma, Mediaan(r.tonen), Mediaan(r.piek),
-                    Mediaan(r.tonen) / Mediaan(floor.tonen),
-                    (Mediaan(r.piek) - Mediaan(floor.piek)) / 1024.0);
+                    r.Programma, mediaan(r.Tonen), mediaan(r.Piek),
+                    mediaan(r.Tonen) / mediaan(floor.Tonen),
+                    (mediaan(r.Piek) - mediaan(floor.Piek)) / 1024.0);
     }
-    if (json && !SchrijfJson(json, reeksen, runs, holdMs, laterMs)) {
+    if (json && !schrijfJson(json, reeksen, runs, holdMs, laterMs)) {
         std::fprintf(stderr, "cannot write %s\n", json);
         return 1;
     }

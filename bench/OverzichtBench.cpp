@@ -45,26 +45,26 @@ private:
     qint64 grootte_ = 0;
 };
 
-const GroteLog& Log() {
+const GroteLog& groteLog() {
     static const GroteLog log;
     return log;
 }
 
-void LogLezen(benchmark::State& state) {
+void logLezen(benchmark::State& state) {
     for (auto _ : state) {
-        const auto lezing = LeesResultatenBestand(Log().Pad());
+        const auto lezing = LeesResultatenBestand(groteLog().Pad());
         if (!lezing || lezing->Resultaten.size() != GroteLog::Aantal) {
             state.SkipWithError("the log did not read back whole");
             return;
         }
     }
-    state.SetBytesProcessed(state.iterations() * Log().Grootte());
+    state.SetBytesProcessed(state.iterations() * groteLog().Grootte());
 }
 
 // Everything the window asks when the period changes: the children, the
 // class's words, and the weakest child's words and progress.
-void CijfersBerekenen(benchmark::State& state) {
-    const QList<Resultaat>& log = Log().Records();
+void cijfersBerekenen(benchmark::State& state) {
+    const QList<Resultaat>& log = groteLog().Records();
     const Periode alles = PeriodeVoor(PeriodeKeuze::Alles, QDate(2025, 6, 27));
     for (auto _ : state) {
         const QList<KindCijfers> kinderen = Kinderen(log, alles);
@@ -75,13 +75,13 @@ void CijfersBerekenen(benchmark::State& state) {
 }
 
 // From Open to the window showing its figures, with the read on its worker thread.
-void VensterOpenen(benchmark::State& state) {
+void vensterOpenen(benchmark::State& state) {
     for (auto _ : state) {
         frmOverzicht venster;
         venster.resize(1400, 900);
         venster.show();
         QSignalSpy geladen(&venster, &frmOverzicht::Geladen);
-        venster.Open(Log().Pad());
+        venster.Open(groteLog().Pad());
         if (!geladen.wait(30000)) {
             state.SkipWithError("the window did not load the log");
             return;
@@ -90,19 +90,23 @@ void VensterOpenen(benchmark::State& state) {
     }
 }
 
-void Toevoegen(benchmark::State& state) {
+void toevoegen(benchmark::State& state) {
     QTemporaryDir map;
     const QString pad = map.filePath("resultaten.csv");
-    const Resultaat& r = Log().Records().front();
+    const Resultaat& r = groteLog().Records().front();
     for (auto _ : state) {
         VoegResultaatToe(pad, r);
     }
 }
 
-BENCHMARK(LogLezen)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(CijfersBerekenen)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(VensterOpenen)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(Toevoegen)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(logLezen)->Name("LogLezen")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(cijfersBerekenen)->Name("CijfersBerekenen")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(vensterOpenen)
+    ->Name("VensterOpenen")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(toevoegen)->Name("Toevoegen")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
@@ -112,7 +116,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Log();
+    groteLog();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -43,11 +43,11 @@ protected:
     // the OK button and the program title.
     QStringList Berichten() const {
         QStringList teksten;
-        for (const GetoondBericht& b : dialogen->berichten) {
-            EXPECT_EQ(b.pictogram, Pictogram::Kritiek);
-            EXPECT_EQ(b.knoppen, Knoppen::OK);
-            EXPECT_EQ(b.titel, "Klopsel");
-            teksten << b.tekst;
+        for (const GetoondBericht& b : dialogen->Berichten) {
+            EXPECT_EQ(b.Pictogram, Pictogram::Kritiek);
+            EXPECT_EQ(b.Knoppen, Knoppen::OK);
+            EXPECT_EQ(b.Titel, "Klopsel");
+            teksten << b.Tekst;
         }
         return teksten;
     }

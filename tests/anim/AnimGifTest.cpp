@@ -52,32 +52,32 @@ TEST_F(AnimGif, ElkFrameKrijgtEigenElementTijdVerschuivingEnPixels) {
 // shrink into the 140 x 93 control, or grow on a larger layout.
 TEST_F(AnimGif, VerschuivingenSchalenMetDePlaatjes) {
     GifBeschrijving gif = VoorbeeldGif({10, 10, 10});
-    gif.breedte = 25;
-    gif.hoogte = 18;
+    gif.Breedte = 25;
+    gif.Hoogte = 18;
     const QPoint verschuiving[] = {{0, 0}, {4, 3}, {2, 0}};
     for (int i = 0; i < 3; ++i) {
-        gif.frames[i] = GifFrame{
+        gif.Frames[i] = GifFrame{
             verschuiving[i].x(), verschuiving[i].y(), 21, 14, 10, std::vector<int>(21 * 14, i + 1)};
     }
     const QString pad = Schrijf("kogels.gif", BouwGif(gif));
     const struct {
-        double factor;
-        QSize element;
-        QPoint tweede;
-        QPoint derde;
+        double Factor;
+        QSize Element;
+        QPoint Tweede;
+        QPoint Derde;
     } gevallen[] = {
         {1.0, {140, 93}, {27, 20}, {13, 0}},
         {1.73, {242, 161}, {46, 35}, {23, 0}},
         {2.0, {280, 186}, {53, 40}, {27, 0}},
     };
     for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.factor);
-        Twips::ZetFactor(g.factor);
+        SCOPED_TRACE(g.Factor);
+        Twips::ZetFactor(g.Factor);
         element0->setGeometry(Twips::Rect(9480, 6600, 2100, 1395));
-        ASSERT_EQ(element0->size(), g.element);
+        ASSERT_EQ(element0->size(), g.Element);
         ASSERT_TRUE(LaadAnimGif(pad, *imgAnimGif));
-        EXPECT_EQ(imgAnimGif->Element(1)->pos() - element0->pos(), g.tweede);
-        EXPECT_EQ(imgAnimGif->Element(2)->pos() - element0->pos(), g.derde);
+        EXPECT_EQ(imgAnimGif->Element(1)->pos() - element0->pos(), g.Tweede);
+        EXPECT_EQ(imgAnimGif->Element(2)->pos() - element0->pos(), g.Derde);
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(AnimGif, EenNietUitgerektElementSchuiftMetDePixelsVanHetPlaatje) {
 
 TEST_F(AnimGif, DeEigenVerschuivingVanHetEersteFrameTeltNiet) {
     GifBeschrijving gif = VoorbeeldGif({10, 20});
-    std::swap(gif.frames[0], gif.frames[1]); // the small frame at (5, 3) first
+    std::swap(gif.Frames[0], gif.Frames[1]); // the small frame at (5, 3) first
     const QPoint plaats = element0->pos();
     ASSERT_TRUE(LaadAnimGif(Schrijf("klein.gif", BouwGif(gif)), *imgAnimGif));
     EXPECT_EQ(element0->pos(), plaats);
@@ -102,14 +102,14 @@ TEST_F(AnimGif, DeEigenVerschuivingVanHetEersteFrameTeltNiet) {
 
 TEST_F(AnimGif, BestandenZonderGraphicControlExtensionWordenGeweigerd) {
     GifBeschrijving zonderGce = VoorbeeldGif({10, 20});
-    zonderGce.gce = false;
+    zonderGce.Gce = false;
     GifBeschrijving stil = VoorbeeldGif({0});
-    stil.versie = "87a";
-    stil.gce = false;
-    stil.netscape = false;
+    stil.Versie = "87a";
+    stil.Gce = false;
+    stil.Netscape = false;
     const struct {
-        const char* naam;
-        QByteArray inhoud;
+        const char* Naam;
+        QByteArray Inhoud;
     } gevallen[] = {
         {"a GIF89a without extensions", BouwGif(zonderGce)},
         {"a GIF87a still picture", BouwGif(stil)},
@@ -117,11 +117,11 @@ TEST_F(AnimGif, BestandenZonderGraphicControlExtensionWordenGeweigerd) {
         {"a marker but no GIF signature", QByteArray("PNG\x00\x21\xF9\x04\x00\x0A\x00\x00", 11)},
     };
     for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        dialogen->berichten.clear();
+        SCOPED_TRACE(g.Naam);
+        dialogen->Berichten.clear();
         ASSERT_TRUE(LaadAnimGif(Schrijf("oud.gif", BouwGif(VoorbeeldGif({10, 20}))), *imgAnimGif));
         const qint64 oudBeeld = element0->Picture().cacheKey();
-        EXPECT_FALSE(LaadAnimGif(Schrijf("fout.gif", g.inhoud), *imgAnimGif));
+        EXPECT_FALSE(LaadAnimGif(Schrijf("fout.gif", g.Inhoud), *imgAnimGif));
         EXPECT_EQ(Berichten(), QStringList{"This file is not a *.gif file"});
         EXPECT_EQ(LaatsteFrame, 1);
         // The old extra elements are already gone; element 0 keeps its picture.
@@ -135,7 +135,7 @@ TEST_F(AnimGif, OntbrekendBestandVerandertNiets) {
     const QString weg = map.filePath("weg.gif");
     for (const QString& pad : {weg, QString(), map.path()}) {
         SCOPED_TRACE(pad.toStdString());
-        dialogen->berichten.clear();
+        dialogen->Berichten.clear();
         EXPECT_FALSE(LaadAnimGif(pad, *imgAnimGif));
         EXPECT_EQ(Berichten(), QStringList{"File " + pad + " not found"});
         EXPECT_EQ(imgAnimGif->Count(), 2);
@@ -182,7 +182,7 @@ TEST_F(AnimGif, EersteExtensieNaEenByteNietNulHoortBijDeKop) {
     // every frame file decodes to that first image. Each element shows the part
     // of it under the rectangle its own piece names.
     GifBeschrijving gif = VoorbeeldGif({10, 20, 30});
-    gif.netscape = false;
+    gif.Netscape = false;
     ASSERT_TRUE(LaadAnimGif(Schrijf("kop.gif", BouwGif(gif)), *imgAnimGif));
     EXPECT_EQ(LaatsteFrame, 1);
     ASSERT_EQ(imgAnimGif->Count(), 2);
@@ -198,18 +198,18 @@ TEST_F(AnimGif, EersteExtensieNaEenByteNietNulHoortBijDeKop) {
 // those bytes when the clear starts on a byte boundary (code 8).
 GifBeschrijving markerInData() {
     GifBeschrijving gif;
-    gif.breedte = 8;
-    gif.hoogte = 3;
+    gif.Breedte = 8;
+    gif.Hoogte = 3;
     for (int i = 0; i < 256; ++i) {
-        gif.kleuren.push_back(QColor(i, i, i));
+        gif.Kleuren.push_back(QColor(i, i, i));
     }
     GifFrame f{0, 0, 8, 3, 10, {}};
-    f.codes = {256, 1, 2, 3, 4, 5, 6, 7, 256, 144, 62};
+    f.Codes = {256, 1, 2, 3, 4, 5, 6, 7, 256, 144, 62};
     for (int p = 11; p < 24 + 2; ++p) {
-        f.codes.push_back(p);
+        f.Codes.push_back(p);
     }
-    f.codes.push_back(257);
-    gif.frames.push_back(f);
+    f.Codes.push_back(257);
+    gif.Frames.push_back(f);
     return gif;
 }
 
@@ -280,9 +280,9 @@ TEST_F(AnimGif, AfgekapteEnWillekeurigeBestandenGevenAntwoordNooitEenCrash) {
     }
     for (size_t i = 0; i < gevallen.size(); ++i) {
         SCOPED_TRACE(i);
-        dialogen->berichten.clear();
+        dialogen->Berichten.clear();
         const bool gelukt = LaadAnimGif(Schrijf("stuk.gif", gevallen[i]), *imgAnimGif);
-        EXPECT_EQ(dialogen->berichten.size(), gelukt ? 0u : 1u);
+        EXPECT_EQ(dialogen->Berichten.size(), gelukt ? 0u : 1u);
         if (gelukt) {
             EXPECT_EQ(LaatsteFrame, imgAnimGif->Count() - 1);
         }

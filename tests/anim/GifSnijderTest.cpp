@@ -14,32 +14,32 @@ QString alsHex(const QByteArray& b) {
 }
 
 struct Snede {
-    bool isGif;
-    QByteArray kop;
-    QList<QByteArray> stukken; // the pieces between markers, then the last piece if any
+    bool IsGif;
+    QByteArray Kop;
+    QList<QByteArray> Stukken; // the pieces between markers, then the last piece if any
 };
 
 Snede snij(const QByteArray& inhoud) {
     GifSnijder s(inhoud);
     Snede uit{s.IsGif(), s.GifKop(), {}};
-    if (!uit.isGif) {
+    if (!uit.IsGif) {
         return uit;
     }
     while (const auto stuk = s.VolgendStuk()) {
-        uit.stukken << *stuk;
+        uit.Stukken << *stuk;
     }
     if (const QByteArray laatste = s.LaatsteStuk(); !laatste.isEmpty()) {
-        uit.stukken << laatste;
+        uit.Stukken << laatste;
     }
     return uit;
 }
 
 struct SnijGeval {
-    const char* naam;
-    const char* inhoud;
-    bool isGif;
-    const char* kop;
-    std::vector<const char*> stukken;
+    const char* Naam;
+    const char* Inhoud;
+    bool IsGif;
+    const char* Kop;
+    std::vector<const char*> Stukken;
 };
 
 const SnijGeval SnijGevallen[] = {
@@ -87,16 +87,16 @@ const SnijGeval SnijGevallen[] = {
 
 TEST(GifSnijder, KniptBijElkeMarkeringVanLinksNaarRechts) {
     for (const SnijGeval& g : SnijGevallen) {
-        SCOPED_TRACE(g.naam);
-        const Snede s = snij(hex(g.inhoud));
-        EXPECT_EQ(s.isGif, g.isGif);
-        EXPECT_EQ(alsHex(s.kop), alsHex(hex(g.kop)));
+        SCOPED_TRACE(g.Naam);
+        const Snede s = snij(hex(g.Inhoud));
+        EXPECT_EQ(s.IsGif, g.IsGif);
+        EXPECT_EQ(alsHex(s.Kop), alsHex(hex(g.Kop)));
         QStringList verwacht;
-        for (const char* stuk : g.stukken) {
+        for (const char* stuk : g.Stukken) {
             verwacht << alsHex(hex(stuk));
         }
         QStringList gekregen;
-        for (const QByteArray& stuk : s.stukken) {
+        for (const QByteArray& stuk : s.Stukken) {
             gekregen << alsHex(stuk);
         }
         EXPECT_EQ(gekregen.join(" | ").toStdString(), verwacht.join(" | ").toStdString());
@@ -115,8 +115,8 @@ TEST(GifSnijder, FramebestandVoegtKopEnStukSamenTotDeMarkering) {
 
 TEST(GifSnijder, WeergavetijdIsDeVertragingInHonderdstenMaalTien) {
     const struct {
-        const char* stuk;
-        std::optional<int> ms;
+        const char* Stuk;
+        std::optional<int> Ms;
     } gevallen[] = {
         {"F9 04 00 0A 00", 100},    {"F9 04 00 00 00", 0},
         {"F9 04 00 CD 0C", 32770}, // 3277 hundredths: past a 16-bit signed millisecond count
@@ -124,8 +124,8 @@ TEST(GifSnijder, WeergavetijdIsDeVertragingInHonderdstenMaalTien) {
         {"", std::nullopt},
     };
     for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.stuk);
-        EXPECT_EQ(WeergaveTijd(hex(g.stuk)), g.ms);
+        SCOPED_TRACE(g.Stuk);
+        EXPECT_EQ(WeergaveTijd(hex(g.Stuk)), g.Ms);
     }
 }
 

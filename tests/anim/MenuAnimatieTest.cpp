@@ -64,13 +64,13 @@ TEST_F(AnimatieOpHetMenu, StartLaadtKogelsEnToontHetEersteFrame) {
 TEST_F(AnimatieOpHetMenu, ElkFrameBlijftZijnEigenTijdDanBegintDeRondeOpnieuw) {
     StartMet({10, 20, 30});
     const struct {
-        int element;
-        int interval;
+        int Element;
+        int Interval;
     } stappen[] = {{1, 200}, {2, 300}, {0, 100}, {1, 200}, {2, 300}, {0, 100}};
     for (const auto& s : stappen) {
         animatie->tmrAnimGif_Timer();
-        EXPECT_EQ(Getoond(), s.element);
-        EXPECT_EQ(Interval(), s.interval);
+        EXPECT_EQ(Getoond(), s.Element);
+        EXPECT_EQ(Interval(), s.Interval);
     }
 }
 
@@ -152,7 +152,7 @@ TEST(KogelsGif, DeGeleverdeAnimatieSplitstInAlHaarFrames) {
         BeeldReeks frames(
             new Plaatje(&menu, "imgAnimGif(0)", Twips::Rect(9480, 6600, 2100, 1395), true));
         EXPECT_TRUE(LaadAnimGif(f.fileName(), frames));
-        EXPECT_TRUE(dialogen.berichten.empty());
+        EXPECT_TRUE(dialogen.Berichten.empty());
         EXPECT_EQ(frames.Count(), inhoud.count(QByteArray("\x00\x21\xF9", 3)));
         for (int i = 0; i < frames.Count(); ++i) {
             EXPECT_FALSE(frames.Element(i)->Picture().isNull()) << i;

@@ -7,7 +7,7 @@
 
 namespace {
 // A page of ten copies of one row, with row `anders` given other answers.
-ControlePagina Pagina(const ControleRij& rij, int anders = -1,
+ControlePagina pagina(const ControleRij& rij, int anders = -1,
                       std::array<QString, 4> andereAntwoorden = {}) {
     ControlePagina p;
     p.fill(rij);
@@ -23,31 +23,31 @@ const ControleRij Aantal{"boodschappen", {"3", "", "", ""}, {"3", "", "", ""}};
 
 TEST(ControleerSplitsing, PuntenEnOordeelPerPagina) {
     struct Geval {
-        const char* naam;
-        ControlePagina pagina;
-        int punten;
-        bool allesJuist;
+        const char* Naam;
+        ControlePagina Pagina;
+        int Punten;
+        bool AllesJuist;
     };
     const std::vector<Geval> gevallen = {
-        {"all right", Pagina(Bood), 20, true},
-        {"nine right", Pagina(Bood, 4, {"bood", "schap", "pen", " "}), 18, false},
-        {"capital", Pagina(Bood, 0, {"Bood", "schap", "pen", ""}), 18, false},
-        {"leading space", Pagina(Bood, 0, {" bood", "schap", "pen", ""}), 18, false},
-        {"trailing space", Pagina(Bood, 0, {"bood", "schap ", "pen", ""}), 18, false},
-        {"shifted one box", Pagina(Bood, 9, {"", "bood", "schap", "pen"}), 18, false},
-        {"merged", Pagina(Bood, 9, {"boodschap", "pen", "", ""}), 18, false},
-        {"all empty", Pagina({"boodschappen", {}, {"bood", "schap", "pen", ""}}), 0, false},
-        {"empty solution, empty answer", Pagina({"x", {}, {}}), 20, true},
+        {"all right", pagina(Bood), 20, true},
+        {"nine right", pagina(Bood, 4, {"bood", "schap", "pen", " "}), 18, false},
+        {"capital", pagina(Bood, 0, {"Bood", "schap", "pen", ""}), 18, false},
+        {"leading space", pagina(Bood, 0, {" bood", "schap", "pen", ""}), 18, false},
+        {"trailing space", pagina(Bood, 0, {"bood", "schap ", "pen", ""}), 18, false},
+        {"shifted one box", pagina(Bood, 9, {"", "bood", "schap", "pen"}), 18, false},
+        {"merged", pagina(Bood, 9, {"boodschap", "pen", "", ""}), 18, false},
+        {"all empty", pagina({"boodschappen", {}, {"bood", "schap", "pen", ""}}), 0, false},
+        {"empty solution, empty answer", pagina({"x", {}, {}}), 20, true},
     };
     for (const auto& g : gevallen) {
-        const Uitslag u = ControleerSplitsing(g.pagina);
-        EXPECT_EQ(u.PaginaPunten, g.punten) << g.naam;
-        EXPECT_EQ(u.AllesJuist, g.allesJuist) << g.naam;
+        const Uitslag u = ControleerSplitsing(g.Pagina);
+        EXPECT_EQ(u.PaginaPunten, g.Punten) << g.Naam;
+        EXPECT_EQ(u.AllesJuist, g.AllesJuist) << g.Naam;
     }
 }
 
 TEST(ControleerSplitsing, OplossingsregelsHoudenHunDrieSpaties) {
-    ControlePagina p = Pagina(Bood);
+    ControlePagina p = pagina(Bood);
     p[1].Oplossing = {"bal", "pen", "", ""};
     p[2].Oplossing = {"soep", "", "", ""};
     p[3].Oplossing = {"af", "val", "bak", "ken"};
@@ -62,34 +62,34 @@ TEST(ControleerSplitsing, OplossingsregelsHoudenHunDrieSpaties) {
 
 TEST(ControleerAantal, HetAantalWordtAlsTekstVergeleken) {
     struct Geval {
-        QString antwoord;
-        int punten;
+        QString Antwoord;
+        int Punten;
     };
     const std::vector<Geval> gevallen = {
         {"3", 10}, {" 3", 9}, {"3 ", 9}, {"03", 9}, {"drie", 9}, {"", 9}, {"4", 9},
     };
     for (const auto& g : gevallen) {
-        const Uitslag u = ControleerAantal(Pagina(Aantal, 6, {g.antwoord, "", "", ""}));
-        EXPECT_EQ(u.PaginaPunten, g.punten) << "'" << g.antwoord.toStdString() << "'";
-        EXPECT_EQ(u.AllesJuist, g.punten == 10);
+        const Uitslag u = ControleerAantal(pagina(Aantal, 6, {g.Antwoord, "", "", ""}));
+        EXPECT_EQ(u.PaginaPunten, g.Punten) << "'" << g.Antwoord.toStdString() << "'";
+        EXPECT_EQ(u.AllesJuist, g.Punten == 10);
     }
-    EXPECT_EQ(ControleerAantal(Pagina({"x", {}, {}})).PaginaPunten, 10);
+    EXPECT_EQ(ControleerAantal(pagina({"x", {}, {}})).PaginaPunten, 10);
 }
 
 TEST(ControleerAantal, DeOplossingsregelNoemtWoordEnAantal) {
-    const QStringList regels = ControleerAantal(Pagina(Aantal)).OplossingTekst.split("\r\n");
+    const QStringList regels = ControleerAantal(pagina(Aantal)).OplossingTekst.split("\r\n");
     ASSERT_EQ(regels.size(), 10);
     EXPECT_EQ(regels[0], "boodschappen  =  3   klankgroep(en)");
 }
 
 TEST(Verdict, BeideBerichtenNoemenElkeOplossingRegelVoorRegel) {
     struct Geval {
-        bool allesJuist;
-        const char* titel;
-        Pictogram pictogram;
-        int regels;
+        bool AllesJuist;
+        const char* Titel;
+        ::Pictogram Pictogram;
+        int Regels;
         // Lines checked word for word, by their index.
-        std::vector<std::pair<int, QString>> vast;
+        std::vector<std::pair<int, QString>> Vast;
     };
     const Geval gevallen[] = {
         {true,
@@ -116,13 +116,13 @@ TEST(Verdict, BeideBerichtenNoemenElkeOplossingRegelVoorRegel) {
     };
     for (const Geval& g : gevallen) {
         const Verdict v = VerdictVoor(
-            Uitslag{"r1\r\nr2\r\nr3\r\nr4\r\nr5\r\nr6\r\nr7\r\nr8\r\nr9\r\nr10", 20, g.allesJuist});
-        EXPECT_EQ(v.Titel, g.titel);
-        EXPECT_EQ(v.Pictogram, g.pictogram) << g.titel;
+            Uitslag{"r1\r\nr2\r\nr3\r\nr4\r\nr5\r\nr6\r\nr7\r\nr8\r\nr9\r\nr10", 20, g.AllesJuist});
+        EXPECT_EQ(v.Titel, g.Titel);
+        EXPECT_EQ(v.Pictogram, g.Pictogram) << g.Titel;
         const QStringList regels = v.Tekst.split("\r\n");
-        ASSERT_EQ(regels.size(), g.regels) << g.titel;
-        for (const auto& [nr, tekst] : g.vast) {
-            EXPECT_EQ(regels[nr], tekst) << g.titel << ", line " << nr;
+        ASSERT_EQ(regels.size(), g.Regels) << g.Titel;
+        for (const auto& [nr, tekst] : g.Vast) {
+            EXPECT_EQ(regels[nr], tekst) << g.Titel << ", line " << nr;
         }
     }
 }

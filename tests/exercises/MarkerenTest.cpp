@@ -57,8 +57,8 @@ TEST_F(Markeren, Oefening1AllesJuistGeeftTwintigEnWordtGerangschikt) {
     const Plaatje* imgGoed = Kind<Plaatje>(&s, "imgGoed");
     auto* cmdJuist = Kind<QPushButton>(&s, "cmdJuist");
     bool beeldVoorBericht = false;
-    dialogen.bijBericht = [&](const GetoondBericht&) {
-        beeldVoorBericht = imgControle->isVisible() && audio.geluiden.size() == 1;
+    dialogen.BijBericht = [&](const GetoondBericht&) {
+        beeldVoorBericht = imgControle->isVisible() && audio.Geluiden.size() == 1;
     };
     TypPagina(s);
     QTest::mouseClick(cmdJuist, Qt::LeftButton);
@@ -66,11 +66,11 @@ TEST_F(Markeren, Oefening1AllesJuistGeeftTwintigEnWordtGerangschikt) {
     EXPECT_FALSE(cmdJuist->isVisible());
     EXPECT_EQ(Kind<QLabel>(&s, "lblMaxScore")->text(), "1");
     EXPECT_EQ(Kind<QLabel>(&s, "lblScore")->text(), "20");
-    ASSERT_EQ(dialogen.berichten.size(), 1u);
-    EXPECT_EQ(dialogen.berichten[0].titel, "PRIMA ZO !");
-    EXPECT_TRUE(dialogen.berichten[0].tekst.contains("woord 2  "));
-    ASSERT_EQ(audio.geluiden.size(), 1u);
-    EXPECT_EQ(audio.geluiden[0], "RIFFgoed");
+    ASSERT_EQ(dialogen.Berichten.size(), 1u);
+    EXPECT_EQ(dialogen.Berichten[0].Titel, "PRIMA ZO !");
+    EXPECT_TRUE(dialogen.Berichten[0].Tekst.contains("woord 2  "));
+    ASSERT_EQ(audio.Geluiden.size(), 1u);
+    EXPECT_EQ(audio.Geluiden[0], "RIFFgoed");
     EXPECT_TRUE(beeldVoorBericht);
     EXPECT_FALSE(imgGoed->Picture().isNull());
     EXPECT_EQ(imgControle->Picture().cacheKey(), imgGoed->Picture().cacheKey());
@@ -94,9 +94,9 @@ TEST_F(Markeren, Oefening1NegenJuistIsOepsEnElkePaginaWordtGerangschikt) {
     TypPagina(s, {3});
     s.cmdJuist_Click();
     EXPECT_EQ(s.Punten(), 18);
-    ASSERT_EQ(dialogen.berichten.size(), 1u);
-    EXPECT_EQ(dialogen.berichten[0].titel, "OEPS !");
-    EXPECT_EQ(audio.geluiden.at(0), "RIFFfout");
+    ASSERT_EQ(dialogen.Berichten.size(), 1u);
+    EXPECT_EQ(dialogen.Berichten[0].Titel, "OEPS !");
+    EXPECT_EQ(audio.Geluiden.at(0), "RIFFfout");
     EXPECT_EQ(Kind<Plaatje>(&s, "imgControle")->Picture().cacheKey(),
               Kind<Plaatje>(&s, "imgFout")->Picture().cacheKey());
 
@@ -118,26 +118,26 @@ TEST_F(Markeren, Oefening2GeeftEenPuntPerWoordEnHetGeluidKanUit) {
     TypPagina(s);
     s.cmdJuist_Click();
     EXPECT_EQ(s.Punten(), 10);
-    EXPECT_TRUE(audio.geluiden.empty());
-    ASSERT_EQ(dialogen.berichten.size(), 1u);
-    EXPECT_EQ(dialogen.berichten[0].titel, "PRIMA ZO !");
-    EXPECT_TRUE(dialogen.berichten[0].tekst.contains("woord2  =  2   klankgroep(en)"));
+    EXPECT_TRUE(audio.Geluiden.empty());
+    ASSERT_EQ(dialogen.Berichten.size(), 1u);
+    EXPECT_EQ(dialogen.Berichten[0].Titel, "PRIMA ZO !");
+    EXPECT_TRUE(dialogen.Berichten[0].Tekst.contains("woord2  =  2   klankgroep(en)"));
     EXPECT_EQ(ScoreRegels().value(0), "\"Sanne\",10,2");
 }
 
 TEST_F(Markeren, SluitenVraagtNaarDeTopTienEnGaatDaarheenOfNaarHetMenu) {
     for (const Antwoord a : {Antwoord::Ja, Antwoord::Nee}) {
         menu.hide();
-        dialogen.berichten.clear();
-        dialogen.antwoorden = {a};
+        dialogen.Berichten.clear();
+        dialogen.Antwoorden = {a};
         auto* s = new frmKlopsel2();
         s->Laad();
         s->Toon();
         emit Kind<Plaatje>(s, "imgSluiten")->Click();
-        ASSERT_EQ(dialogen.berichten.size(), 1u);
-        EXPECT_EQ(dialogen.berichten[0].tekst, "Wil je de 10 hoogste scores zien ?");
-        EXPECT_EQ(dialogen.berichten[0].titel, "EINDE VAN 'KLOPSEL  2'.");
-        EXPECT_EQ(dialogen.berichten[0].knoppen, Knoppen::JaNee);
+        ASSERT_EQ(dialogen.Berichten.size(), 1u);
+        EXPECT_EQ(dialogen.Berichten[0].Tekst, "Wil je de 10 hoogste scores zien ?");
+        EXPECT_EQ(dialogen.Berichten[0].Titel, "EINDE VAN 'KLOPSEL  2'.");
+        EXPECT_EQ(dialogen.Berichten[0].Knoppen, Knoppen::JaNee);
         EXPECT_TRUE(s->IsOntladen());
         if (a == Antwoord::Ja) {
             ASSERT_NE(BestaandScoresScherm(), nullptr);

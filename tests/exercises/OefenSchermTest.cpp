@@ -16,7 +16,7 @@
 
 namespace {
 // Draws that pick the lines 1, 2, ... in turn: r = (n - 0.5) / 956.
-void TrekRegelsVanaf(int eerste) {
+void trekRegelsVanaf(int eerste) {
     auto volgende = std::make_shared<int>(eerste);
     Willekeur::ZetBron([volgende] { return (static_cast<float>((*volgende)++) - 0.5f) / 956.0f; });
 }
@@ -32,7 +32,7 @@ protected:
                                  "kasteel.jpg", "weg.jpg", "winter.jpg", "woestijn.jpg"}) {
             data.Plaatje("Beeld", foto);
         }
-        TrekRegelsVanaf(1);
+        trekRegelsVanaf(1);
     }
     void TearDown() override {
         Willekeur::ZetBron({});
@@ -49,8 +49,8 @@ protected:
 
     // The boxes with the title "EINDE !" shown so far.
     int Einden() const {
-        return std::count_if(dialogen.berichten.begin(), dialogen.berichten.end(),
-                             [](const GetoondBericht& b) { return b.titel == "EINDE !"; });
+        return std::count_if(dialogen.Berichten.begin(), dialogen.Berichten.end(),
+                             [](const GetoondBericht& b) { return b.Titel == "EINDE !"; });
     }
 
     DataMap data;
@@ -75,7 +75,7 @@ TEST_F(OefenScherm, Oefening1VultTienRijenMetHunKlankgroepen) {
     EXPECT_FALSE(Kind<QPushButton>(s.get(), "cmdVolgende")->isVisible());
     EXPECT_FALSE(s->GoedGeluid().isEmpty());
     EXPECT_EQ(s->AantalOefeningen(), 10);
-    EXPECT_TRUE(dialogen.berichten.empty());
+    EXPECT_TRUE(dialogen.Berichten.empty());
 }
 
 TEST_F(OefenScherm, Oefening2NeemtHetAantalEnHeeftEenVakjePerRij) {
@@ -119,7 +119,7 @@ TEST_F(OefenScherm, VolgendeMaaktDeVakjesLeegEnTrektEenNieuwePagina) {
 
 TEST_F(OefenScherm, EenReeksGaatDoorTotHaarLengteEnEindigtMetBerichtEnFoto) {
     for (const int soort : {1, 2}) {
-        dialogen.berichten.clear();
+        dialogen.Berichten.clear();
         std::unique_ptr<frmKlopsel> s;
         if (soort == 1) {
             s = Open<frmKlopsel1>();
@@ -134,15 +134,15 @@ TEST_F(OefenScherm, EenReeksGaatDoorTotHaarLengteEnEindigtMetBerichtEnFoto) {
             EXPECT_TRUE(volgende->isVisible()) << pagina;
             volgende->click();
         }
-        EXPECT_EQ(dialogen.berichten.size(), 9u);
+        EXPECT_EQ(dialogen.Berichten.size(), 9u);
         EXPECT_EQ(Einden(), 0);
 
         juist->click();
-        ASSERT_EQ(dialogen.berichten.size(), 11u);
-        EXPECT_EQ(dialogen.berichten.back().titel, "EINDE !");
-        EXPECT_EQ(dialogen.berichten.back().tekst,
+        ASSERT_EQ(dialogen.Berichten.size(), 11u);
+        EXPECT_EQ(dialogen.Berichten.back().Titel, "EINDE !");
+        EXPECT_EQ(dialogen.Berichten.back().Tekst,
                   "Deze oefeningenreeks is ten einde.\r\nJe hebt 10 oefeningen gemaakt.");
-        EXPECT_EQ(dialogen.berichten.back().pictogram, Pictogram::Informatie);
+        EXPECT_EQ(dialogen.Berichten.back().Pictogram, Pictogram::Informatie);
         EXPECT_FALSE(volgende->isVisible());
         const Plaatje* img01 = Kind<Plaatje>(s.get(), "img01");
         EXPECT_TRUE(img01->isVisible());
@@ -167,7 +167,7 @@ TEST_F(OefenScherm, EenKortereReeksEindigtMeteenEnHetBerichtNoemtHaarLengte) {
     SpeelPaginas(*s, 1, false);
     EXPECT_EQ(s->OefeningNr(), 16);
     ASSERT_EQ(Einden(), 1);
-    EXPECT_TRUE(dialogen.berichten.back().tekst.endsWith("Je hebt 10 oefeningen gemaakt."));
+    EXPECT_TRUE(dialogen.Berichten.back().Tekst.endsWith("Je hebt 10 oefeningen gemaakt."));
 }
 
 TEST_F(OefenScherm, ElkeFotoKanEenReeksAfsluiten) {

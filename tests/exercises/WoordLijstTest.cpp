@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString Schrijf(const QTemporaryDir& map, const QByteArray& inhoud) {
+QString schrijf(const QTemporaryDir& map, const QByteArray& inhoud) {
     const QString pad = map.filePath("klopsel.txt");
     QFile f(pad);
     f.open(QIODevice::WriteOnly);
@@ -13,7 +13,7 @@ QString Schrijf(const QTemporaryDir& map, const QByteArray& inhoud) {
     return pad;
 }
 
-QByteArray Lijst(int regels) {
+QByteArray lijst(int regels) {
     QByteArray inhoud;
     for (int i = 1; i <= regels; ++i) {
         inhoud += "woord" + QByteArray::number(i) + "|1|woord" + QByteArray::number(i) + "|||\r\n";
@@ -24,8 +24,8 @@ QByteArray Lijst(int regels) {
 
 TEST(SnijRegel, SnijdtBijElkStreepjeZonderIetsWegTeKnippen) {
     struct Geval {
-        QString regel;
-        QStringList velden;
+        QString Regel;
+        QStringList Velden;
     };
     const std::vector<Geval> gevallen = {
         {"boodschappen|3|bood|schap|pen|", {"boodschappen", "3", "bood", "schap", "pen", ""}},
@@ -36,13 +36,13 @@ TEST(SnijRegel, SnijdtBijElkStreepjeZonderIetsWegTeKnippen) {
         {"zonder", {"zonder"}},
     };
     for (const auto& g : gevallen) {
-        EXPECT_EQ(SnijRegel(g.regel), g.velden) << g.regel.toStdString();
+        EXPECT_EQ(SnijRegel(g.Regel), g.Velden) << g.Regel.toStdString();
     }
 }
 
 TEST(LeesWoordRegel, LeestRegelNNaDeRegelsErvoorOverTeSlaan) {
     QTemporaryDir map;
-    const QString pad = Schrijf(map, Lijst(956));
+    const QString pad = schrijf(map, lijst(956));
     for (int n : {1, 2, 500, 955, 956}) {
         const GelezenRegel r = LeesWoordRegel(pad, n);
         ASSERT_EQ(r.Fout, LeesFout::Geen) << n;
@@ -54,19 +54,19 @@ TEST(LeesWoordRegel, LeestRegelNNaDeRegelsErvoorOverTeSlaan) {
 TEST(LeesWoordRegel, MeldtEenOntbrekendBestandEnEenTeKorteLijst) {
     QTemporaryDir map;
     EXPECT_EQ(LeesWoordRegel(map.filePath("weg.txt"), 1).Fout, LeesFout::BestandOntbreekt);
-    const QString pad = Schrijf(map, Lijst(10));
+    const QString pad = schrijf(map, lijst(10));
     EXPECT_EQ(LeesWoordRegel(pad, 10).Fout, LeesFout::Geen);
     EXPECT_EQ(LeesWoordRegel(pad, 11).Fout, LeesFout::TeWeinigRegels);
     EXPECT_EQ(LeesWoordRegel(pad, 956).Fout, LeesFout::TeWeinigRegels);
-    EXPECT_EQ(LeesWoordRegel(Schrijf(map, ""), 1).Fout, LeesFout::TeWeinigRegels);
+    EXPECT_EQ(LeesWoordRegel(schrijf(map, ""), 1).Fout, LeesFout::TeWeinigRegels);
 }
 
 TEST(LeesWoordRegel, RegeleindenEnCoderingen) {
     QTemporaryDir map;
-    const QString pad = Schrijf(map, "een|1|een|||\nlaatste|2|laat|ste||");
+    const QString pad = schrijf(map, "een|1|een|||\nlaatste|2|laat|ste||");
     EXPECT_EQ(LeesWoordRegel(pad, 1).Velden, QStringList({"een", "1", "een", "", "", ""}));
     EXPECT_EQ(LeesWoordRegel(pad, 2).Velden, QStringList({"laatste", "2", "laat", "ste", "", ""}));
-    const QString oud = Schrijf(map, "caf\xE9|2|ca|f\xE9||\r\n");
+    const QString oud = schrijf(map, "caf\xE9|2|ca|f\xE9||\r\n");
     EXPECT_EQ(LeesWoordRegel(oud, 1).Velden.value(0), QString::fromUtf8("café"));
 }
 
@@ -79,7 +79,7 @@ TEST(LeesWoordRegel, LangeLijstenEnRegelsOverLeesblokkenHeen) {
         const QByteArray nr = QByteArray::number(n).rightJustified(4, '0');
         inhoud += "w" + nr + "|4|" + QByteArray(200, 'a') + "|b|c|" + nr + "\r\n";
     }
-    const QString pad = Schrijf(map, inhoud);
+    const QString pad = schrijf(map, inhoud);
     for (int n : {1, 310, 311, 312, 621, 622, 955, 956}) {
         const GelezenRegel r = LeesWoordRegel(pad, n);
         ASSERT_EQ(r.Fout, LeesFout::Geen) << n;

@@ -9,7 +9,7 @@ using namespace Help;
 namespace {
 const QString Fixtures = QStringLiteral(KLOPSEL_FIXTURES);
 
-void Schrijf(const QString& pad, const QByteArray& inhoud) {
+void schrijf(const QString& pad, const QByteArray& inhoud) {
     QFile f(pad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhoud);
@@ -18,8 +18,8 @@ void Schrijf(const QString& pad, const QByteArray& inhoud) {
 
 TEST(HelpKleur, GrenzenEnAfronding) {
     struct Geval {
-        double y;
-        Kleur kleur;
+        double Y;
+        Help::Kleur Kleur;
     };
     const Geval gevallen[] = {
         {1000, Wit},
@@ -37,8 +37,8 @@ TEST(HelpKleur, GrenzenEnAfronding) {
         {-26, Zwart},
     };
     for (const Geval& g : gevallen) {
-        const Kleur k = KleurVoorHoogte(g.y);
-        EXPECT_EQ(k, g.kleur) << "y = " << g.y << ": " << k.rood << "," << k.groen << ","
+        const Kleur k = KleurVoorHoogte(g.Y);
+        EXPECT_EQ(k, g.Kleur) << "y = " << g.Y << ": " << k.rood << "," << k.groen << ","
                               << k.blauw;
     }
 }
@@ -60,9 +60,9 @@ TEST(HelpPlaats, RegelTopEnCentrering) {
 // the fractions are carried, not lost and not rounded up each tick.
 TEST(HelpPlaats, StijgingDraagtDeBreukOver) {
     struct Geval {
-        double factor;
-        int tikken;
-        int pixels;
+        double Factor;
+        int Tikken;
+        int Pixels;
     };
     const Geval gevallen[] = {
         // 1.1 is not exact in binary: ten of it must still come to 11.
@@ -71,20 +71,20 @@ TEST(HelpPlaats, StijgingDraagtDeBreukOver) {
     for (const Geval& g : gevallen) {
         double rest = 0;
         int som = 0;
-        for (int t = 0; t < g.tikken; ++t) {
-            som += StijgingPerTik(g.factor, rest);
+        for (int t = 0; t < g.Tikken; ++t) {
+            som += StijgingPerTik(g.Factor, rest);
         }
-        EXPECT_EQ(som, g.pixels) << g.factor << " x " << g.tikken;
+        EXPECT_EQ(som, g.Pixels) << g.Factor << " x " << g.Tikken;
     }
 }
 
 TEST(HelpPlaats, HerstartAlleenAlsLaatsteZwarteRegelBovenUit) {
     struct Geval {
-        Kleur kleur;
-        double y;
-        int i;
-        int aantal;
-        bool herstart;
+        Help::Kleur Kleur;
+        double Y;
+        int I;
+        int Aantal;
+        bool Herstart;
     };
     const Geval gevallen[] = {
         {Zwart, -26, 5, 5, true},          {Zwart, -25.5, 5, 5, true}, {Zwart, -25, 5, 5, false},
@@ -92,8 +92,8 @@ TEST(HelpPlaats, HerstartAlleenAlsLaatsteZwarteRegelBovenUit) {
         {{34, 34, 255}, -26, 5, 5, false},
     };
     for (const Geval& g : gevallen) {
-        EXPECT_EQ(MoetHerstarten(g.kleur, g.y, g.i, g.aantal), g.herstart)
-            << "y = " << g.y << ", i = " << g.i << " of " << g.aantal;
+        EXPECT_EQ(MoetHerstarten(g.Kleur, g.Y, g.I, g.Aantal), g.Herstart)
+            << "y = " << g.Y << ", i = " << g.I << " of " << g.Aantal;
     }
 }
 
@@ -113,9 +113,9 @@ TEST(HelpBestand, LangeRegelsWordenIngekort) {
     const QString lach = QString::fromUtf8("\U0001F600");
     const auto herhaal = [](const QString& s, int n) { return s.repeated(n); };
     const struct {
-        const char* naam;
-        QByteArray regel;
-        QString verwacht;
+        const char* Naam;
+        QByteArray Regel;
+        QString Verwacht;
     } gevallen[] = {
         {"exactly the bound", QByteArray(MaxRegelTekens, 'x'), QString(MaxRegelTekens, 'x')},
         {"one over the bound", QByteArray(MaxRegelTekens + 1, 'x'), QString(MaxRegelTekens, 'x')},
@@ -132,18 +132,18 @@ TEST(HelpBestand, LangeRegelsWordenIngekort) {
     QTemporaryDir map;
     ASSERT_TRUE(map.isValid());
     for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.naam);
+        SCOPED_TRACE(g.Naam);
         for (const QByteArray einde : {QByteArray("\r\n"), QByteArray("\n")}) {
-            Schrijf(map.filePath("Help.txt"), "boven" + einde + g.regel + einde + "onder" + einde);
+            schrijf(map.filePath("Help.txt"), "boven" + einde + g.Regel + einde + "onder" + einde);
             const QStringList regels = LeesHelpBestand(map.filePath("Help.txt"));
             ASSERT_EQ(regels.size(), 3);
             EXPECT_EQ(regels[0], "boven");
-            EXPECT_EQ(regels[1].size(), g.verwacht.size());
-            EXPECT_EQ(regels[1], g.verwacht);
+            EXPECT_EQ(regels[1].size(), g.Verwacht.size());
+            EXPECT_EQ(regels[1], g.Verwacht);
             EXPECT_EQ(regels[2], "onder");
         }
-        Schrijf(map.filePath("Help.txt"), g.regel);
-        EXPECT_EQ(LeesHelpBestand(map.filePath("Help.txt")), QStringList{g.verwacht})
+        schrijf(map.filePath("Help.txt"), g.Regel);
+        EXPECT_EQ(LeesHelpBestand(map.filePath("Help.txt")), QStringList{g.Verwacht})
             << "the last line, without a line end";
     }
 }
@@ -151,24 +151,24 @@ TEST(HelpBestand, LangeRegelsWordenIngekort) {
 TEST(HelpVerloop, VanBlauwNaarZwartZonderSprongen) {
     // The background at factor 1 (277 rows, 15 twips a pixel) and at factor 2.
     const struct {
-        int rijen;
-        double twipsPerPixel;
+        int Rijen;
+        double TwipsPerPixel;
     } maten[] = {{277, 15.0}, {554, 7.5}, {100, 15.0}};
     for (const auto& m : maten) {
-        const std::vector<int> blauw = VerloopBlauw(m.rijen, m.twipsPerPixel);
-        ASSERT_EQ(static_cast<int>(blauw.size()), m.rijen);
+        const std::vector<int> blauw = VerloopBlauw(m.Rijen, m.TwipsPerPixel);
+        ASSERT_EQ(static_cast<int>(blauw.size()), m.Rijen);
         // No row is more than one rounding step darker than an even share.
-        const double sprong = 255.0 / m.rijen + 1.0;
+        const double sprong = 255.0 / m.Rijen + 1.0;
         EXPECT_GE(blauw.front(), 255 - sprong);
         EXPECT_EQ(blauw.back(), 0);
-        for (int r = 1; r < m.rijen; ++r) {
+        for (int r = 1; r < m.Rijen; ++r) {
             EXPECT_LE(blauw[r], blauw[r - 1]) << "row " << r;
             EXPECT_LE(blauw[r - 1] - blauw[r], sprong) << "row " << r;
         }
         // Halfway down the intensity is halfway: the bands fall in equal steps.
-        const int midden = m.rijen / 2;
-        const double verwacht = 255.0 * (1.0 - (midden + 1.0) / m.rijen);
-        EXPECT_NEAR(blauw[midden], verwacht, 1.5) << m.rijen << " rows";
+        const int midden = m.Rijen / 2;
+        const double verwacht = 255.0 * (1.0 - (midden + 1.0) / m.Rijen);
+        EXPECT_NEAR(blauw[midden], verwacht, 1.5) << m.Rijen << " rows";
     }
     EXPECT_TRUE(VerloopBlauw(0, 15.0).empty());
 }

@@ -23,7 +23,7 @@ const QString Fixtures = QStringLiteral(KLOPSEL_FIXTURES);
 const QString DrieRegels = Fixtures + "/drie";
 constexpr int Pitch = 18;
 
-void Tik(frmHelp& h, int aantal) {
+void tik(frmHelp& h, int aantal) {
     for (int n = 0; n < aantal; ++n) {
         h.tmrVeld_Timer();
     }
@@ -31,40 +31,40 @@ void Tik(frmHelp& h, int aantal) {
 
 // Lets the text rise until its top stands at `verschuiving`, where the next
 // tick draws it.
-void TikTot(frmHelp& h, int verschuiving) {
+void tikTot(frmHelp& h, int verschuiving) {
     while (h.Verschuiving() > verschuiving) {
         h.tmrVeld_Timer();
     }
     ASSERT_EQ(h.Verschuiving(), verschuiving);
 }
 
-Tekenvlak* Vlak(frmHelp& h) {
+Tekenvlak* vlakVan(frmHelp& h) {
     return Kind<Tekenvlak>(&h, "picEinde");
 }
 
-int Hoogte(frmHelp& h) {
-    Tekenvlak* vlak = Vlak(h);
+int hoogteVan(frmHelp& h) {
+    Tekenvlak* vlak = vlakVan(h);
     return vlak ? vlak->Binnenmaat().height() : 0;
 }
 
 // What the visible surface shows inside its border.
-QImage Beeld(frmHelp& h) {
-    Tekenvlak* vlak = Vlak(h);
+QImage beeldVan(frmHelp& h) {
+    Tekenvlak* vlak = vlakVan(h);
     return vlak ? vlak->grab(vlak->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32)
                 : QImage();
 }
 
-bool Verborgen(frmHelp& h) {
+bool verborgen(frmHelp& h) {
     auto* knop = Kind<QPushButton>(&h, "cmdEinde");
     return !knop || knop->isHidden();
 }
 
-QTimer* Veld(frmHelp& h) {
+QTimer* veld(frmHelp& h) {
     return Kind<QTimer>(&h, "tmrVeld");
 }
 
 // A row holds ink when a pixel differs from the gradient at its left edge.
-bool HeeftInkt(const QImage& beeld, int rij) {
+bool heeftInkt(const QImage& beeld, int rij) {
     for (int x = 1; x < beeld.width(); ++x) {
         if (beeld.pixel(x, rij) != beeld.pixel(0, rij)) {
             return true;
@@ -73,16 +73,16 @@ bool HeeftInkt(const QImage& beeld, int rij) {
     return false;
 }
 
-int EersteInktVanaf(const QImage& beeld, int van, int tot) {
+int eersteInktVanaf(const QImage& beeld, int van, int tot) {
     for (int rij = van; rij < tot; ++rij) {
-        if (HeeftInkt(beeld, rij)) {
+        if (heeftInkt(beeld, rij)) {
             return rij;
         }
     }
     return -1;
 }
 
-int TelPixels(const QImage& beeld, QRgb kleur, int van = 0, int tot = -1) {
+int telPixels(const QImage& beeld, QRgb kleur, int van = 0, int tot = -1) {
     int aantal = 0;
     for (int rij = van; rij < (tot < 0 ? beeld.height() : tot); ++rij) {
         for (int x = 0; x < beeld.width(); ++x) {
@@ -92,8 +92,8 @@ int TelPixels(const QImage& beeld, QRgb kleur, int van = 0, int tot = -1) {
     return aantal;
 }
 
-bool HeelZwart(const QImage& beeld) {
-    return !beeld.isNull() && TelPixels(beeld, qRgb(0, 0, 0)) == beeld.width() * beeld.height();
+bool heelZwart(const QImage& beeld) {
+    return !beeld.isNull() && telPixels(beeld, qRgb(0, 0, 0)) == beeld.width() * beeld.height();
 }
 
 class HelpScherm : public ::testing::Test {
@@ -138,14 +138,14 @@ TEST_F(HelpScherm, OpentAlsKleinVensterMetHetVerloopEnZonderSluiten) {
     EXPECT_EQ(h.AantalRegels(), 3);
 
     // The text rises every 100 ms from the bottom edge.
-    QTimer* tmrVeld = Veld(h);
+    QTimer* tmrVeld = veld(h);
     ASSERT_NE(tmrVeld, nullptr);
     EXPECT_EQ(tmrVeld->interval(), 100);
     EXPECT_TRUE(tmrVeld->isActive());
-    EXPECT_EQ(h.Verschuiving(), Hoogte(h));
+    EXPECT_EQ(h.Verschuiving(), hoogteVan(h));
 
     auto* knop = Kind<QPushButton>(&h, "cmdEinde");
-    Tekenvlak* vlak = Vlak(h);
+    Tekenvlak* vlak = vlakVan(h);
     ASSERT_TRUE(knop && vlak);
     EXPECT_EQ(knop->text(), "Sluiten");
     EXPECT_EQ(knop->palette().color(QPalette::Button), QColor(0, 255, 255));
@@ -166,7 +166,7 @@ TEST_F(HelpScherm, OpentAlsKleinVensterMetHetVerloopEnZonderSluiten) {
         EXPECT_EQ(qRed(venster.pixel(x, binnen.top())), 0) << x;
         EXPECT_LE(qBlue(venster.pixel(x, binnen.bottom())), 2) << x;
     }
-    EXPECT_EQ(EersteInktVanaf(Beeld(h), 0, binnen.height()), -1);
+    EXPECT_EQ(eersteInktVanaf(beeldVan(h), 0, binnen.height()), -1);
     const int onder = (vlak->geometry().bottom() + h.height()) / 2;
     EXPECT_EQ(venster.pixel(3, onder), qRgb(224, 224, 224));
     EXPECT_EQ(venster.pixel(h.width() - 3, onder), qRgb(224, 224, 224));
@@ -176,70 +176,70 @@ TEST_F(HelpScherm, OpentAlsKleinVensterMetHetVerloopEnZonderSluiten) {
 // again, shows "Sluiten" and puts one black frame on the screen.
 TEST_F(HelpScherm, DoorloopHerstartEnSluiten) {
     const std::unique_ptr<frmHelp> h = OpenMet("een\r\ntwee\r\ndrie\r\n");
-    const int hoogte = Hoogte(*h);
+    const int hoogte = hoogteVan(*h);
     const int doorloop = hoogte + Pitch * 3 + 27;
 
-    Tik(*h, doorloop - 1);
-    EXPECT_TRUE(Verborgen(*h));
+    tik(*h, doorloop - 1);
+    EXPECT_TRUE(verborgen(*h));
     EXPECT_EQ(h->Verschuiving(), hoogte - (doorloop - 1));
-    EXPECT_FALSE(HeelZwart(Beeld(*h)));
+    EXPECT_FALSE(heelZwart(beeldVan(*h)));
 
     // The child moved the window, and the help text changed on disk.
     h->move(Twips::Punt(6000, 300));
     data->Schrijf("Data", "Help.txt", "een\r\ntwee\r\ndrie\r\nvier\r\n");
-    Tik(*h, 1);
-    EXPECT_FALSE(Verborgen(*h));
+    tik(*h, 1);
+    EXPECT_FALSE(verborgen(*h));
     EXPECT_EQ(h->pos(), Twips::Punt(3000, 2400));
     EXPECT_EQ(h->AantalRegels(), 4);
-    ASSERT_NE(Veld(*h), nullptr);
-    EXPECT_TRUE(Veld(*h)->isActive());
-    EXPECT_EQ(Veld(*h)->interval(), 100);
+    ASSERT_NE(veld(*h), nullptr);
+    EXPECT_TRUE(veld(*h)->isActive());
+    EXPECT_EQ(veld(*h)->interval(), 100);
     EXPECT_EQ(h->Verschuiving(), hoogte - 1);
-    EXPECT_TRUE(HeelZwart(Beeld(*h)));
+    EXPECT_TRUE(heelZwart(beeldVan(*h)));
 
-    Tik(*h, 1);
-    EXPECT_FALSE(HeelZwart(Beeld(*h)));
+    tik(*h, 1);
+    EXPECT_FALSE(heelZwart(beeldVan(*h)));
 
     // The second pass starts one pixel higher, so it is one tick shorter, and
     // "Sluiten" stays visible all through it.
     const int tweede = hoogte + Pitch * 4 + 26;
     for (int n = 1; n < tweede - 1; ++n) {
-        Tik(*h, 1);
-        ASSERT_FALSE(Verborgen(*h)) << "tick " << n;
+        tik(*h, 1);
+        ASSERT_FALSE(verborgen(*h)) << "tick " << n;
     }
     EXPECT_EQ(h->Verschuiving(), -(Pitch * 4 + 26));
-    Tik(*h, 1);
+    tik(*h, 1);
     EXPECT_EQ(h->Verschuiving(), hoogte - 1);
-    EXPECT_FALSE(Verborgen(*h));
+    EXPECT_FALSE(verborgen(*h));
 }
 
 // The file vanishes during a pass: the restart shows the one-line message and
 // the animation goes on, with "Sluiten".
 TEST_F(HelpScherm, HerstartZonderBestandGaatDoorMetDeMelding) {
     const std::unique_ptr<frmHelp> h = OpenMet("een\r\ntwee\r\ndrie\r\n");
-    Tik(*h, Hoogte(*h) + Pitch * 3 + 26);
+    tik(*h, hoogteVan(*h) + Pitch * 3 + 26);
     ASSERT_TRUE(QFile::remove(HelpPad()));
-    Tik(*h, 1);
+    tik(*h, 1);
     EXPECT_EQ(h->HelpRegels(), QStringList{Help::GeenUitleg});
-    EXPECT_FALSE(Verborgen(*h));
-    ASSERT_NE(Veld(*h), nullptr);
-    EXPECT_TRUE(Veld(*h)->isActive());
-    EXPECT_TRUE(HeelZwart(Beeld(*h)));
+    EXPECT_FALSE(verborgen(*h));
+    ASSERT_NE(veld(*h), nullptr);
+    EXPECT_TRUE(veld(*h)->isActive());
+    EXPECT_TRUE(heelZwart(beeldVan(*h)));
 }
 
 TEST_F(HelpScherm, LegeRegelHoudtHaarPlaats) {
     frmHelp h;
     h.Laad();
-    TikTot(h, 100);
-    Tik(h, 1);
-    const QImage beeld = Beeld(h);
+    tikTot(h, 100);
+    tik(h, 1);
+    const QImage beeld = beeldVan(h);
     const int regel1 = 100 + Pitch, regel2 = 100 + 2 * Pitch, regel3 = 100 + 3 * Pitch;
-    const int eerste = EersteInktVanaf(beeld, regel1, regel2);
+    const int eerste = eersteInktVanaf(beeld, regel1, regel2);
     EXPECT_GE(eerste, regel1);
     EXPECT_LT(eerste, regel1 + Pitch / 2);
     // The empty slot stays empty, apart from the descenders of the line above.
-    EXPECT_EQ(EersteInktVanaf(beeld, regel2 + 2, regel3), -1);
-    const int derde = EersteInktVanaf(beeld, regel2 + 2, regel3 + Pitch);
+    EXPECT_EQ(eersteInktVanaf(beeld, regel2 + 2, regel3), -1);
+    const int derde = eersteInktVanaf(beeld, regel2 + 2, regel3 + Pitch);
     EXPECT_GE(derde, regel3);
     EXPECT_LT(derde, regel3 + Pitch / 2);
 }
@@ -266,15 +266,15 @@ TEST_F(HelpScherm, ZonderHelptekstRijstDeMeldingEnKomtSluiten) {
         frmHelp h;
         h.Laad();
         EXPECT_EQ(h.HelpRegels(), QStringList{Help::GeenUitleg});
-        TikTot(h, 150);
-        Tik(h, 1);
-        EXPECT_NE(EersteInktVanaf(Beeld(h), 150 + Pitch, 150 + 2 * Pitch), -1);
+        tikTot(h, 150);
+        tik(h, 1);
+        EXPECT_NE(eersteInktVanaf(beeldVan(h), 150 + Pitch, 150 + 2 * Pitch), -1);
 
         h.Laad();
-        Tik(h, Hoogte(h) + Pitch + 26);
-        EXPECT_TRUE(Verborgen(h));
-        Tik(h, 1);
-        EXPECT_FALSE(Verborgen(h));
+        tik(h, hoogteVan(h) + Pitch + 26);
+        EXPECT_TRUE(verborgen(h));
+        tik(h, 1);
+        EXPECT_FALSE(verborgen(h));
     }
     // A file of one empty line is a text, not a missing one: it keeps its slot.
     EXPECT_EQ(Help::TeTonenRegels({""}), QStringList{""});
@@ -299,11 +299,11 @@ TEST_F(HelpScherm, HoudtDeEerste3000RegelsVanEenLangerBestand) {
 
         // Rising the text that far takes minutes of ticks; the block the
         // screen draws from shows the same.
-        QImage vlak(Vlak(*h)->Binnenmaat(), QImage::Format_RGB32);
+        QImage vlak(vlakVan(*h)->Binnenmaat(), QImage::Format_RGB32);
         vlak.fill(Qt::black);
         const Help::TekstBlok blok(h->HelpRegels(), &vlak);
         EXPECT_FALSE(blok.Teken(vlak, -Pitch * 3000 + 250, 1.0));
-        EXPECT_GT(TelPixels(vlak, qRgb(255, 255, 255)), 0);
+        EXPECT_GT(telPixels(vlak, qRgb(255, 255, 255)), 0);
     }
 }
 
@@ -319,11 +319,11 @@ TEST_F(HelpScherm, EenReuzeRegelKostNietMeerDanEenGewone) {
 
     // Centred and clipped at both sides, white low on the surface.
     const int top = 250;
-    TikTot(*h, top - 2 * Pitch);
-    Tik(*h, 1);
-    const QImage beeld = Beeld(*h);
+    tikTot(*h, top - 2 * Pitch);
+    tik(*h, 1);
+    const QImage beeld = beeldVan(*h);
     const QRgb wit = qRgb(255, 255, 255);
-    EXPECT_GT(TelPixels(beeld, wit, top, top + Pitch), beeld.width());
+    EXPECT_GT(telPixels(beeld, wit, top, top + Pitch), beeld.width());
     bool links = false, rechts = false;
     for (int rij = top; rij < top + Pitch; ++rij) {
         links = links || beeld.pixel(1, rij) == wit || beeld.pixel(2, rij) == wit;
@@ -339,9 +339,9 @@ TEST_F(HelpScherm, FrameToontVerloopEnWitteTekstOnderaan) {
     frmHelp h;
     h.Laad();
     const int top = 250;
-    TikTot(h, top - Pitch);
-    Tik(h, 1);
-    const QImage beeld = Beeld(h);
+    tikTot(h, top - Pitch);
+    tik(h, 1);
+    const QImage beeld = beeldVan(h);
 
     // Exactly the frame composed from the gradient and the text block.
     QImage verwacht(beeld.size(), QImage::Format_RGB32);
@@ -364,9 +364,9 @@ TEST_F(HelpScherm, FrameToontVerloopEnWitteTekstOnderaan) {
     EXPECT_LE(beeld.pixelColor(0, beeld.height() - 1).blue(), 2);
 
     const QRgb wit = qRgb(255, 255, 255);
-    EXPECT_EQ(TelPixels(beeld, wit, 0, top), 0);
-    EXPECT_EQ(EersteInktVanaf(beeld, 0, top), -1);
-    EXPECT_GT(TelPixels(beeld, wit, top, top + Pitch), 20);
+    EXPECT_EQ(telPixels(beeld, wit, 0, top), 0);
+    EXPECT_EQ(eersteInktVanaf(beeld, 0, top), -1);
+    EXPECT_GT(telPixels(beeld, wit, top, top + Pitch), 20);
     long som = 0, aantal = 0;
     for (int rij = top; rij < top + Pitch; ++rij) {
         for (int x = 0; x < beeld.width(); ++x) {
@@ -387,15 +387,15 @@ TEST_F(HelpScherm, SchaaltMetDeLayout) {
     frmHelp h;
     h.Laad();
     // The picture inside its border, at twice the size.
-    ASSERT_NE(Vlak(h), nullptr);
-    EXPECT_EQ(Beeld(h).size(), Vlak(h)->Binnenmaat());
-    EXPECT_NEAR(Hoogte(h), 2 * 277, 4);
+    ASSERT_NE(vlakVan(h), nullptr);
+    EXPECT_EQ(beeldVan(h).size(), vlakVan(h)->Binnenmaat());
+    EXPECT_NEAR(hoogteVan(h), 2 * 277, 4);
     // Line 1 stands at 150 base pixels, 300 screen pixels.
-    TikTot(h, 300 - 2 * Pitch);
-    Tik(h, 1);
-    const QImage beeld = Beeld(h);
-    EXPECT_GT(TelPixels(beeld, qRgb(163, 163, 255), 300, 300 + 2 * Pitch), 20);
-    EXPECT_EQ(TelPixels(beeld, qRgb(255, 255, 255)), 0);
+    tikTot(h, 300 - 2 * Pitch);
+    tik(h, 1);
+    const QImage beeld = beeldVan(h);
+    EXPECT_GT(telPixels(beeld, qRgb(163, 163, 255), 300, 300 + 2 * Pitch), 20);
+    EXPECT_EQ(telPixels(beeld, qRgb(255, 255, 255)), 0);
 }
 
 // The text rises one base pixel a tick, the fraction carried over, so the
@@ -407,7 +407,7 @@ TEST_F(HelpScherm, EenDoorloopDuurtOpElkSchermEvenLang) {
         frmHelp h;
         h.Laad();
         int tikken = 0;
-        while (Verborgen(h) && tikken < 10000) {
+        while (verborgen(h) && tikken < 10000) {
             h.tmrVeld_Timer();
             ++tikken;
         }
@@ -432,8 +432,8 @@ TEST_F(HelpScherm, SluitAlleHelpSchermenSluitElkOpenScherm) {
     for (frmHelp* h : {een.data(), twee.data()}) {
         EXPECT_TRUE(h->IsOntladen());
         EXPECT_FALSE(h->isVisible());
-        ASSERT_NE(Veld(*h), nullptr);
-        EXPECT_FALSE(Veld(*h)->isActive());
+        ASSERT_NE(veld(*h), nullptr);
+        EXPECT_FALSE(veld(*h)->isActive());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(een.isNull() && twee.isNull());
@@ -449,15 +449,15 @@ TEST_F(HelpScherm, SluitenEnAltF4SluitenAlleenDatScherm) {
     knop->show();
     knop->click();
     EXPECT_TRUE(een->IsOntladen());
-    EXPECT_FALSE(Veld(*een)->isActive());
+    EXPECT_FALSE(veld(*een)->isActive());
 
     // A window-manager close takes the same road as "Sluiten".
     twee->close();
     EXPECT_TRUE(twee->IsOntladen());
-    EXPECT_FALSE(Veld(*twee)->isActive());
+    EXPECT_FALSE(veld(*twee)->isActive());
 
     EXPECT_FALSE(drie->IsOntladen());
-    EXPECT_TRUE(Veld(*drie)->isActive());
+    EXPECT_TRUE(veld(*drie)->isActive());
     SluitAlleHelpSchermen();
     EXPECT_TRUE(drie->IsOntladen());
 }

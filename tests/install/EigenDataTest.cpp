@@ -17,7 +17,7 @@
 // install.layout installed: the teacher's word list and an administrator's
 // help text win, everything else still comes from the installed share folder.
 namespace {
-QByteArray LeesBestand(const QString& pad) {
+QByteArray leesBestand(const QString& pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -62,19 +62,19 @@ TEST_F(EigenData, DeWoordenlijstVanDeLeerkrachtVultDePaginaMetGeleverdeGeluidenE
     frmKlopsel1 s;
     s.Laad();
     s.Toon();
-    ASSERT_TRUE(dialogen.berichten.empty()) << dialogen.berichten[0].tekst.toStdString();
+    ASSERT_TRUE(dialogen.Berichten.empty()) << dialogen.Berichten[0].Tekst.toStdString();
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(s.findChild<QLabel*>(ArrayNaam("lblWoord", k))->text(), "raket");
         EXPECT_EQ(s.findChild<QLineEdit*>(ArrayNaam("txtOplossing1", k))->text(), "ra");
         EXPECT_EQ(s.findChild<QLineEdit*>(ArrayNaam("txtOplossing2", k))->text(), "ket");
     }
-    EXPECT_EQ(s.GoedGeluid(), LeesBestand(Geinstalleerd("Geluid/goed.wav")));
+    EXPECT_EQ(s.GoedGeluid(), leesBestand(Geinstalleerd("Geluid/goed.wav")));
     EXPECT_FALSE(s.GoedGeluid().isEmpty());
 
     frmMuziek host;
     StartMuziek();
-    ASSERT_FALSE(audio.handelingen.isEmpty());
-    EXPECT_EQ(audio.handelingen.first(), "bestand " + Geinstalleerd("Geluid/cooleys.mid"));
+    ASSERT_FALSE(audio.Handelingen.isEmpty());
+    EXPECT_EQ(audio.Handelingen.first(), "bestand " + Geinstalleerd("Geluid/cooleys.mid"));
     EXPECT_EQ(DataPad("Beeld", "trommelaar.gif"), Geinstalleerd("Beeld/trommelaar.gif"));
 }
 
@@ -84,8 +84,8 @@ TEST_F(EigenData, EenTeKorteEigenLijstGeeftDeMeldingMetHaarNaam) {
     ZetMenu(&menu);
     auto s = std::make_unique<frmKlopsel2>();
     s->Laad();
-    ASSERT_EQ(dialogen.berichten.size(), 1u);
-    EXPECT_EQ(dialogen.berichten[0].tekst, "De woordenlijst \"" + teacher +
+    ASSERT_EQ(dialogen.Berichten.size(), 1u);
+    EXPECT_EQ(dialogen.Berichten[0].Tekst, "De woordenlijst \"" + teacher +
                                                "/klopsel/Data/klopsel.txt\" heeft geen regel 2.\r\n"
                                                "De oefening stopt.");
     EXPECT_TRUE(s->IsOntladen());

@@ -7,16 +7,16 @@
 
 TEST(Twips, FactorVolgtHetBeschikbareScherm) {
     struct Geval {
-        QSize scherm;
-        double factor;
+        QSize Scherm;
+        double Factor;
     };
     const std::vector<Geval> gevallen = {
         {{800, 600}, 1.0},    {{1024, 768}, 1.28}, {{1920, 1040}, 1.73},
         {{2560, 1400}, 2.33}, {{640, 480}, 0.8},   {{0, 0}, 1.0},
     };
     for (const auto& g : gevallen) {
-        EXPECT_DOUBLE_EQ(Twips::FactorVoor(g.scherm), g.factor)
-            << g.scherm.width() << "x" << g.scherm.height();
+        EXPECT_DOUBLE_EQ(Twips::FactorVoor(g.Scherm), g.Factor)
+            << g.Scherm.width() << "x" << g.Scherm.height();
     }
 }
 
@@ -73,14 +73,14 @@ TEST(Willekeur, TrekkingenDekkenHetBereikGelijkmatig) {
 
 TEST(Willekeur, FormuleLegtNulTotEenOpEenTotN) {
     struct Geval {
-        float r;
-        int n;
-        int verwacht;
+        float R;
+        int N;
+        int Verwacht;
     };
     for (const Geval g : {Geval{0.0f, 956, 1}, Geval{0.99999994f, 956, 956}, Geval{0.5f, 8, 5},
                           Geval{0.125f, 8, 2}, Geval{0.1249f, 8, 1}}) {
-        Willekeur::ZetBron([r = g.r] { return r; });
-        EXPECT_EQ(Willekeur::Trek(g.n), g.verwacht) << g.r;
+        Willekeur::ZetBron([r = g.R] { return r; });
+        EXPECT_EQ(Willekeur::Trek(g.N), g.Verwacht) << g.R;
     }
     Willekeur::ZetBron({});
 }
@@ -116,35 +116,35 @@ namespace {
 // pakket: an installed program's share folder listed in $XDG_DATA_DIRS too.
 struct Opzet {
     Opzet() {
-        d.mkpath("root/Data");
-        d.mkpath("pakket/bin");
-        ZetDataRoot(d.filePath("root"));
-        QFile(d.filePath("pakket/bin/klopsel")).open(QIODevice::WriteOnly);
-        QFile::setPermissions(d.filePath("pakket/bin/klopsel"), QFile::ReadOwner | QFile::ExeOwner);
+        D.mkpath("root/Data");
+        D.mkpath("pakket/bin");
+        ZetDataRoot(D.filePath("root"));
+        QFile(D.filePath("pakket/bin/klopsel")).open(QIODevice::WriteOnly);
+        QFile::setPermissions(D.filePath("pakket/bin/klopsel"), QFile::ReadOwner | QFile::ExeOwner);
     }
     ~Opzet() { ZetDataRoot(QString()); }
 
     QString Klopsel(const QString& map) const {
-        return QDir(tmp.path()).filePath(map + "/klopsel");
+        return QDir(Tmp.path()).filePath(map + "/klopsel");
     }
     void Leg(const QString& map, const QString& bestand) const {
         const QString pad =
-            map == "root" ? d.filePath("root/" + bestand) : Klopsel(map) + "/" + bestand;
+            map == "root" ? D.filePath("root/" + bestand) : Klopsel(map) + "/" + bestand;
         QDir().mkpath(QFileInfo(pad).path());
         QFile(pad).open(QIODevice::WriteOnly);
     }
 
-    QTemporaryDir tmp;
-    QDir d{tmp.path()};
-    XdgMappen xdg{d.filePath("home"),
-                  {d.filePath("a"), d.filePath("pakket/share"), d.filePath("b")}};
+    QTemporaryDir Tmp;
+    QDir D{Tmp.path()};
+    XdgMappen Xdg{D.filePath("home"),
+                  {D.filePath("a"), D.filePath("pakket/share"), D.filePath("b")}};
 };
 } // namespace
 
 TEST(DataPad, EersteMapLangsDeXdgMappenWintBestandVoorBestand) {
     struct Geval {
-        QStringList houders;
-        QString winnaar;
+        QStringList Houders;
+        QString Winnaar;
     };
     const std::vector<Geval> gevallen = {
         {{"root"}, "root"},
@@ -158,13 +158,13 @@ TEST(DataPad, EersteMapLangsDeXdgMappenWintBestandVoorBestand) {
     };
     for (const auto& g : gevallen) {
         const Opzet o;
-        for (const QString& houder : g.houders) {
+        for (const QString& houder : g.Houders) {
             o.Leg(houder, "Data/klopsel.txt");
         }
-        const QString verwacht = g.winnaar == "root" ? o.d.filePath("root/Data/klopsel.txt")
-                                                     : o.Klopsel(g.winnaar) + "/Data/klopsel.txt";
+        const QString verwacht = g.Winnaar == "root" ? o.D.filePath("root/Data/klopsel.txt")
+                                                     : o.Klopsel(g.Winnaar) + "/Data/klopsel.txt";
         EXPECT_EQ(DataPad("Data", "klopsel.txt").toStdString(), verwacht.toStdString())
-            << g.houders.join(",").toStdString();
+            << g.Houders.join(",").toStdString();
     }
 }
 
@@ -178,7 +178,7 @@ TEST(DataPad, AlleenEenBestandTeltEnDeTopTienBlijftBijDeData) {
 
     const auto pad = [](const QString& p) { return p.toStdString(); };
     EXPECT_EQ(pad(DataPad("Data", "klopsel.txt")), pad(o.Klopsel("home") + "/Data/klopsel.txt"));
-    EXPECT_EQ(pad(DataPad("Beeld", "kogels.gif")), pad(o.d.filePath("root/Beeld/kogels.gif")));
-    EXPECT_EQ(pad(DataPad("Data", "Help.txt")), pad(o.d.filePath("root/Data/Help.txt")));
-    EXPECT_EQ(pad(ScorePad()), pad(o.d.filePath("root/Data/scores1.dat")));
+    EXPECT_EQ(pad(DataPad("Beeld", "kogels.gif")), pad(o.D.filePath("root/Beeld/kogels.gif")));
+    EXPECT_EQ(pad(DataPad("Data", "Help.txt")), pad(o.D.filePath("root/Data/Help.txt")));
+    EXPECT_EQ(pad(ScorePad()), pad(o.D.filePath("root/Data/scores1.dat")));
 }

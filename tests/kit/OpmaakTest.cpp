@@ -22,7 +22,7 @@ protected:
 
 // The face pixels of a button: a row near the top and a column near the left,
 // clear of the edge, the focus line and the centred caption.
-std::vector<QColor> VlakPixels(const QImage& beeld) {
+std::vector<QColor> vlakPixels(const QImage& beeld) {
     std::vector<QColor> pixels;
     const int rij = beeld.height() / 6;
     const int kolom = beeld.width() / 12;
@@ -35,7 +35,7 @@ std::vector<QColor> VlakPixels(const QImage& beeld) {
     return pixels;
 }
 
-QImage TekenKnop(QPushButton& knop, QStyle::State extra) {
+QImage tekenKnop(QPushButton& knop, QStyle::State extra) {
     QStyleOptionButton optie;
     optie.initFrom(&knop);
     optie.text = knop.text();
@@ -50,25 +50,25 @@ QImage TekenKnop(QPushButton& knop, QStyle::State extra) {
 
 TEST_F(Opmaak, WerkgebiedStaatInHetMiddenVanEenBreedScherm) {
     struct Geval {
-        QSize scherm;
-        int verschuiving;
+        QSize Scherm;
+        int Verschuiving;
     };
     // At 800 x 600 and on a 4:3 screen nothing moves.
     const std::vector<Geval> gevallen = {
         {{800, 600}, 0}, {{1024, 768}, 0}, {{1366, 768}, 171}, {{1920, 1080}, 240}};
     for (const Geval& g : gevallen) {
-        Twips::ZetFactor(Twips::FactorVoor(g.scherm));
+        Twips::ZetFactor(Twips::FactorVoor(g.Scherm));
         Scherm scherm("frmProef", "proef", Scherm::Vorm::Maximaal);
         auto* knop = MaakKnop(&scherm, "cmdJuist", "Juist ?", Twips::Rect(5160, 7440, 1695, 855),
                               Twips::Letter("Arial", 21.75));
         scherm.show();
-        scherm.resize(g.scherm);
-        EXPECT_EQ(scherm.Verschuiving(), g.verschuiving) << g.scherm.width();
-        EXPECT_EQ(knop->pos(), QPoint(g.verschuiving + Twips::Px(5160), Twips::Px(7440)))
-            << g.scherm.width();
+        scherm.resize(g.Scherm);
+        EXPECT_EQ(scherm.Verschuiving(), g.Verschuiving) << g.Scherm.width();
+        EXPECT_EQ(knop->pos(), QPoint(g.Verschuiving + Twips::Px(5160), Twips::Px(7440)))
+            << g.Scherm.width();
         // Narrowed again, the controls go back to the left.
-        scherm.resize(Twips::Px(Twips::WerkBreedte), g.scherm.height());
-        EXPECT_EQ(knop->pos(), Twips::Punt(5160, 7440)) << g.scherm.width();
+        scherm.resize(Twips::Px(Twips::WerkBreedte), g.Scherm.height());
+        EXPECT_EQ(knop->pos(), Twips::Punt(5160, 7440)) << g.Scherm.width();
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(Opmaak, KnopVlakToontZijnKleurEgaal) {
         QPushButton* knop = MaakKnop(&scherm, "cmdProef", "O.K.", Twips::Rect(0, 0, 2175, 855),
                                      Twips::Letter("Arial", 21.75), kleur);
         const QImage gewoon = knop->grab().toImage();
-        for (const QColor& pixel : VlakPixels(gewoon)) {
+        for (const QColor& pixel : vlakPixels(gewoon)) {
             ASSERT_EQ(pixel, kleur) << kleur.name().toStdString();
         }
         // Pressed, the face changes, so the child sees the press.
@@ -90,9 +90,9 @@ TEST_F(Opmaak, KnopVlakToontZijnKleurEgaal) {
         EXPECT_NE(ingedrukt.pixelColor(knop->width() / 2, knop->height() / 6), kleur);
         // Focus moved by the keyboard shows, and leaves the face its colour.
         const QImage focus =
-            TekenKnop(*knop, QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
-        EXPECT_NE(focus, TekenKnop(*knop, {})) << kleur.name().toStdString();
-        for (const QColor& pixel : VlakPixels(focus)) {
+            tekenKnop(*knop, QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+        EXPECT_NE(focus, tekenKnop(*knop, {})) << kleur.name().toStdString();
+        for (const QColor& pixel : vlakPixels(focus)) {
             ASSERT_EQ(pixel, kleur) << kleur.name().toStdString();
         }
         delete knop;

@@ -10,61 +10,61 @@ namespace {
 
 const QDate Vandaag(2025, 3, 14);
 
-const ResultatenLezing& Klas() {
+const ResultatenLezing& klas() {
     static const ResultatenLezing lezing = *LeesResultatenBestand(KLOPSEL_FIXTURES "/klas.csv");
     return lezing;
 }
 
 struct Kind {
-    const char* naam;
-    int paginas;
-    double aandeel;
-    QDate laatste;
+    const char* Naam;
+    int Paginas;
+    double Aandeel;
+    QDate Laatste;
 };
 
-void VergelijkKinderen(PeriodeKeuze keuze, const std::vector<Kind>& verwacht) {
-    const QList<KindCijfers> kinderen = Kinderen(Klas().Resultaten, PeriodeVoor(keuze, Vandaag));
+void vergelijkKinderen(PeriodeKeuze keuze, const std::vector<Kind>& verwacht) {
+    const QList<KindCijfers> kinderen = Kinderen(klas().Resultaten, PeriodeVoor(keuze, Vandaag));
     ASSERT_EQ(kinderen.size(), verwacht.size());
     for (size_t i = 0; i < verwacht.size(); ++i) {
-        SCOPED_TRACE(verwacht[i].naam);
-        EXPECT_EQ(kinderen[i].Naam, QString(verwacht[i].naam));
-        EXPECT_EQ(kinderen[i].Paginas, verwacht[i].paginas);
-        EXPECT_NEAR(kinderen[i].Aandeel, verwacht[i].aandeel, 1e-9);
-        EXPECT_EQ(kinderen[i].LaatsteDag, verwacht[i].laatste);
+        SCOPED_TRACE(verwacht[i].Naam);
+        EXPECT_EQ(kinderen[i].Naam, QString(verwacht[i].Naam));
+        EXPECT_EQ(kinderen[i].Paginas, verwacht[i].Paginas);
+        EXPECT_NEAR(kinderen[i].Aandeel, verwacht[i].Aandeel, 1e-9);
+        EXPECT_EQ(kinderen[i].LaatsteDag, verwacht[i].Laatste);
     }
 }
 
 struct Woord {
-    const char* woord;
-    int keerFout;
-    int kinderen;
-    const char* juist;
-    const char* getypt;
+    const char* Woord;
+    int KeerFout;
+    int Kinderen;
+    const char* Juist;
+    const char* Getypt;
 };
 
-void VergelijkWoorden(const QList<WoordCijfers>& woorden, const std::vector<Woord>& verwacht) {
+void vergelijkWoorden(const QList<WoordCijfers>& woorden, const std::vector<Woord>& verwacht) {
     ASSERT_EQ(woorden.size(), verwacht.size());
     for (size_t i = 0; i < verwacht.size(); ++i) {
-        SCOPED_TRACE(verwacht[i].woord);
-        EXPECT_EQ(woorden[i].Woord, QString(verwacht[i].woord));
-        EXPECT_EQ(woorden[i].KeerFout, verwacht[i].keerFout);
-        EXPECT_EQ(woorden[i].Kinderen, verwacht[i].kinderen);
-        EXPECT_EQ(woorden[i].Juist, QString(verwacht[i].juist));
-        EXPECT_EQ(woorden[i].VaakstGetypt, QString(verwacht[i].getypt));
+        SCOPED_TRACE(verwacht[i].Woord);
+        EXPECT_EQ(woorden[i].Woord, QString(verwacht[i].Woord));
+        EXPECT_EQ(woorden[i].KeerFout, verwacht[i].KeerFout);
+        EXPECT_EQ(woorden[i].Kinderen, verwacht[i].Kinderen);
+        EXPECT_EQ(woorden[i].Juist, QString(verwacht[i].Juist));
+        EXPECT_EQ(woorden[i].VaakstGetypt, QString(verwacht[i].Getypt));
     }
 }
 
 } // namespace
 
 TEST(OverzichtCijfers, DeBeschadigdeRegelWordtGeteldDeRestGelezen) {
-    EXPECT_EQ(Klas().Overgeslagen, 1);
-    EXPECT_EQ(Klas().Resultaten.size(), 8);
+    EXPECT_EQ(klas().Overgeslagen, 1);
+    EXPECT_EQ(klas().Resultaten.size(), 8);
 }
 
 TEST(OverzichtCijfers, PeriodesBeginnenOpMaandagEnDeEersteVanDeMaand) {
     const struct {
-        PeriodeKeuze keuze;
-        QDate vandaag, van;
+        PeriodeKeuze Keuze;
+        QDate Vandaag, Van;
     } gevallen[] = {
         {PeriodeKeuze::DezeWeek, QDate(2025, 3, 14), QDate(2025, 3, 10)},
         {PeriodeKeuze::DezeWeek, QDate(2025, 3, 10), QDate(2025, 3, 10)},
@@ -74,11 +74,11 @@ TEST(OverzichtCijfers, PeriodesBeginnenOpMaandagEnDeEersteVanDeMaand) {
         {PeriodeKeuze::DezeMaand, QDate(2025, 3, 1), QDate(2025, 3, 1)},
     };
     for (const auto& g : gevallen) {
-        const Periode p = PeriodeVoor(g.keuze, g.vandaag);
-        EXPECT_EQ(p.Van, g.van) << g.vandaag.toString().toStdString();
-        EXPECT_EQ(p.Tot, g.vandaag);
-        EXPECT_TRUE(p.Bevat(g.van) && p.Bevat(g.vandaag));
-        EXPECT_FALSE(p.Bevat(g.van.addDays(-1)) || p.Bevat(g.vandaag.addDays(1)));
+        const Periode p = PeriodeVoor(g.Keuze, g.Vandaag);
+        EXPECT_EQ(p.Van, g.Van) << g.Vandaag.toString().toStdString();
+        EXPECT_EQ(p.Tot, g.Vandaag);
+        EXPECT_TRUE(p.Bevat(g.Van) && p.Bevat(g.Vandaag));
+        EXPECT_FALSE(p.Bevat(g.Van.addDays(-1)) || p.Bevat(g.Vandaag.addDays(1)));
     }
     const Periode alles = PeriodeVoor(PeriodeKeuze::Alles, Vandaag);
     EXPECT_TRUE(alles.Bevat(QDate(1990, 1, 1)) && alles.Bevat(QDate(2100, 1, 1)));
@@ -89,14 +89,14 @@ TEST(OverzichtCijfers, PeriodesBeginnenOpMaandagEnDeEersteVanDeMaand) {
 TEST(OverzichtCijfers, KinderenPerPeriodeZwaksteEerst) {
     // Sanne's share is the mean of her pages' shares (1, 0.8, 0.7), not her
     // points over the most possible (43 of 50).
-    VergelijkKinderen(PeriodeKeuze::Alles, {{"Daan", 2, 0.6, QDate(2025, 3, 12)},
+    vergelijkKinderen(PeriodeKeuze::Alles, {{"Daan", 2, 0.6, QDate(2025, 3, 12)},
                                             {"sanne ", 3, 2.5 / 3, QDate(2025, 3, 11)},
                                             {"Mila", 2, 0.85, QDate(2025, 3, 14)},
                                             {"Jan \"de Kat\", <b>", 1, 0.9, QDate(2025, 2, 28)}});
-    VergelijkKinderen(PeriodeKeuze::DezeMaand, {{"Daan", 2, 0.6, QDate(2025, 3, 12)},
+    vergelijkKinderen(PeriodeKeuze::DezeMaand, {{"Daan", 2, 0.6, QDate(2025, 3, 12)},
                                                 {"sanne ", 2, 0.75, QDate(2025, 3, 11)},
                                                 {"Mila", 2, 0.85, QDate(2025, 3, 14)}});
-    VergelijkKinderen(PeriodeKeuze::DezeWeek, {{"Daan", 2, 0.6, QDate(2025, 3, 12)},
+    vergelijkKinderen(PeriodeKeuze::DezeWeek, {{"Daan", 2, 0.6, QDate(2025, 3, 12)},
                                                {"sanne ", 1, 0.7, QDate(2025, 3, 11)},
                                                {"Mila", 2, 0.85, QDate(2025, 3, 14)}});
 }
@@ -121,13 +121,13 @@ TEST(OverzichtCijfers, VaakFoutInDeKlasMetDeJuisteSplitsing) {
           {"kat", 2, 1, "kat", "k-at"}}}};
     for (const auto& [keuze, verwacht] : gevallen) {
         SCOPED_TRACE(static_cast<int>(keuze));
-        VergelijkWoorden(VaakFout(Klas().Resultaten, PeriodeVoor(keuze, Vandaag)), verwacht);
+        vergelijkWoorden(VaakFout(klas().Resultaten, PeriodeVoor(keuze, Vandaag)), verwacht);
     }
 }
 
 TEST(OverzichtCijfers, VaakFoutVanEenKind) {
     const Periode alles = PeriodeVoor(PeriodeKeuze::Alles, Vandaag);
-    VergelijkWoorden(VaakFout(Klas().Resultaten, alles, KindSleutel("Daan")),
+    vergelijkWoorden(VaakFout(klas().Resultaten, alles, KindSleutel("Daan")),
                      {{"kat", 2, 1, "kat", "k-at"},
                       {"olifant", 2, 1, "o-li-fant", "o-li-f-ant"},
                       {"zonnebril", 2, 1, "zon-ne-bril", "zon-nebril"},
@@ -135,12 +135,12 @@ TEST(OverzichtCijfers, VaakFoutVanEenKind) {
                       {"boom", 1, 1, "boom", ""}});
     // "Sanne" and "sanne " are one child. She missed appel only in exercise 2;
     // its split comes from Daan's page of exercise 1.
-    VergelijkWoorden(VaakFout(Klas().Resultaten, alles, KindSleutel("SANNE")),
+    vergelijkWoorden(VaakFout(klas().Resultaten, alles, KindSleutel("SANNE")),
                      {{"boom", 2, 1, "boom", "2"},
                       {"appel", 1, 1, "ap-pel", "1"},
                       {"eend", 1, 1, "1 klankgroep", "3"},
                       {"zonnebril", 1, 1, "zon-ne-bril", "zon-ne-bri-l"}});
-    EXPECT_TRUE(VaakFout(Klas().Resultaten, alles, KindSleutel("niemand")).isEmpty());
+    EXPECT_TRUE(VaakFout(klas().Resultaten, alles, KindSleutel("niemand")).isEmpty());
 }
 
 TEST(OverzichtCijfers, VerloopPerDagEnOefening) {
@@ -153,15 +153,15 @@ TEST(OverzichtCijfers, VerloopPerDagEnOefening) {
     };
     using Lijn = std::vector<std::tuple<QDate, double, int>>;
     const Periode alles = PeriodeVoor(PeriodeKeuze::Alles, Vandaag);
-    const Verloop sanne = VerloopVan(Klas().Resultaten, alles, KindSleutel("Sanne"));
+    const Verloop sanne = VerloopVan(klas().Resultaten, alles, KindSleutel("Sanne"));
     EXPECT_EQ(punten(sanne.Oefening1),
               (Lijn{{QDate(2025, 2, 20), 1.0, 1}, {QDate(2025, 3, 3), 0.8, 1}}));
     EXPECT_EQ(punten(sanne.Oefening2), (Lijn{{QDate(2025, 3, 11), 0.7, 1}}));
-    const Verloop daan = VerloopVan(Klas().Resultaten, alles, KindSleutel("Daan"));
+    const Verloop daan = VerloopVan(klas().Resultaten, alles, KindSleutel("Daan"));
     EXPECT_EQ(punten(daan.Oefening1), (Lijn{{QDate(2025, 3, 12), 0.6, 2}}));
     EXPECT_TRUE(daan.Oefening2.empty());
     // 23:30 at five hours behind UTC is the 13th for the child, the 14th in UTC.
-    const Verloop mila = VerloopVan(Klas().Resultaten, PeriodeVoor(PeriodeKeuze::DezeWeek, Vandaag),
+    const Verloop mila = VerloopVan(klas().Resultaten, PeriodeVoor(PeriodeKeuze::DezeWeek, Vandaag),
                                     KindSleutel("Mila"));
     EXPECT_EQ(punten(mila.Oefening2),
               (Lijn{{QDate(2025, 3, 13), 0.8, 1}, {QDate(2025, 3, 14), 0.9, 1}}));

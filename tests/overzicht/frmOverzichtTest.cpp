@@ -11,14 +11,14 @@
 namespace {
 
 struct Venster {
-    frmOverzicht venster;
+    frmOverzicht Scherm;
     explicit Venster(const QString& pad) {
-        QSignalSpy geladen(&venster, &frmOverzicht::Geladen);
-        venster.Open(pad);
+        QSignalSpy geladen(&Scherm, &frmOverzicht::Geladen);
+        Scherm.Open(pad);
         EXPECT_TRUE(geladen.wait(10000));
     }
     template <typename T> T* Zoek(const char* naam) {
-        T* gevonden = venster.findChild<T*>(naam);
+        T* gevonden = Scherm.findChild<T*>(naam);
         EXPECT_NE(gevonden, nullptr) << naam;
         return gevonden;
     }
@@ -43,7 +43,7 @@ TEST(frmOverzicht, ToontDeKlasMetDeZwaksteBovenaanEnTeltDeSchade) {
     EXPECT_EQ(v.Rij("tblKlasWoorden", 0),
               (QStringList{"zonnebril", "4", "3", "zon-ne-bril", "zon-nebril"}));
     EXPECT_TRUE(v.Zoek<QLabel>("lblStatus")->text().endsWith("1 regel overgeslagen"));
-    EXPECT_FALSE(v.Zoek<QLabel>("lblMelding")->isVisibleTo(&v.venster));
+    EXPECT_FALSE(v.Zoek<QLabel>("lblMelding")->isVisibleTo(&v.Scherm));
 
     // Saved as CSV: shares as whole percents, days as ISO dates, names quoted by the CSV rules.
     EXPECT_EQ(TabelCsv(*kinderen).toStdString(),
@@ -77,7 +77,7 @@ TEST(frmOverzicht, DePeriodeGeldtVoorAlleTabellen) {
                   Kinderen(log.Resultaten, periode).size());
         EXPECT_EQ(v.Zoek<QTableWidget>("tblKlasWoorden")->rowCount(),
                   VaakFout(log.Resultaten, periode).size());
-        EXPECT_EQ(v.Zoek<QLabel>("lblMelding")->isVisibleTo(&v.venster),
+        EXPECT_EQ(v.Zoek<QLabel>("lblMelding")->isVisibleTo(&v.Scherm),
                   Kinderen(log.Resultaten, periode).isEmpty());
     }
 }
@@ -86,7 +86,7 @@ TEST(frmOverzicht, OntbrekendLogGeeftEenLeegOverzichtMetDePlek) {
     const QString pad = "/nergens/klas 3b/resultaten.csv";
     Venster v(pad);
     auto* melding = v.Zoek<QLabel>("lblMelding");
-    EXPECT_TRUE(melding->isVisibleTo(&v.venster));
+    EXPECT_TRUE(melding->isVisibleTo(&v.Scherm));
     EXPECT_TRUE(melding->text().contains(pad)) << melding->text().toStdString();
     EXPECT_EQ(v.Zoek<QTableWidget>("tblKinderen")->rowCount(), 0);
     EXPECT_EQ(v.Zoek<QTableWidget>("tblKlasWoorden")->rowCount(), 0);

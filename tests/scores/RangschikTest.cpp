@@ -9,27 +9,27 @@
 namespace {
 
 // Rows with the scores 100, 90, ..., 10, named after their row.
-ScoreTabel Vol() {
+ScoreTabel vol() {
     return TienRijen("rij");
 }
 
 struct Geval : GenoemdGeval {
-    ScoreTabel voor;
-    double s;
-    int soort;
-    ScoreTabel na;
+    ScoreTabel Voor;
+    double S;
+    int Soort;
+    ScoreTabel Na;
 };
 
 class RangschikGeval : public ::testing::TestWithParam<Geval> {};
 
 TEST_P(RangschikGeval, PlaatstDeTotaal) {
-    ScoreTabel t = GetParam().voor;
-    RangschikScore(t, "Anna", GetParam().s, GetParam().soort);
-    EXPECT_EQ(t, GetParam().na);
+    ScoreTabel t = GetParam().Voor;
+    RangschikScore(t, "Anna", GetParam().S, GetParam().Soort);
+    EXPECT_EQ(t, GetParam().Na);
 }
 
-ScoreTabel VolMet(int rij, double s, int soort) {
-    ScoreTabel t = Vol();
+ScoreTabel volMet(int rij, double s, int soort) {
+    ScoreTabel t = vol();
     for (int i = 9; i > rij - 1; --i) {
         t[i] = t[i - 1];
     }
@@ -43,19 +43,19 @@ const double GeenGetal = std::numeric_limits<double>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Tabel, RangschikGeval,
     ::testing::Values(
-        Geval{"gelijk aan rij 10", Vol(), 10, 1, Vol()},
-        Geval{"lager dan rij 10", Vol(), 5, 2, Vol()},
-        Geval{"gelijk aan rij 3, hoger dan rij 4", Vol(), 80, 2, VolMet(4, 80, 2)},
-        Geval{"net boven rij 10", Vol(), 11, 1, VolMet(10, 11, 1)},
-        Geval{"boven rij 1", Vol(), 250, 2, VolMet(1, 250, 2)},
+        Geval{"gelijk aan rij 10", vol(), 10, 1, vol()},
+        Geval{"lager dan rij 10", vol(), 5, 2, vol()},
+        Geval{"gelijk aan rij 3, hoger dan rij 4", vol(), 80, 2, volMet(4, 80, 2)},
+        Geval{"net boven rij 10", vol(), 11, 1, volMet(10, 11, 1)},
+        Geval{"boven rij 1", vol(), 250, 2, volMet(1, 250, 2)},
         Geval{"lege tabel, eerste positieve totaal", ScoreTabel{}, 4, 2, Tabel({{"Anna", 4, 2}})},
         Geval{"nul in lege tabel", ScoreTabel{}, 0, 1, ScoreTabel{}},
-        Geval{"oneindig", Vol(), Oneindig, 1, Vol()},
-        Geval{"geen getal", Vol(), GeenGetal, 1, Vol()},
+        Geval{"oneindig", vol(), Oneindig, 1, vol()},
+        Geval{"geen getal", vol(), GeenGetal, 1, vol()},
         Geval{"oefening 2 tussen oefening 1", Tabel({{"Bram", 40, 1}, {"Cor", 20, 1}}), 30, 2,
               Tabel({{"Bram", 40, 1}, {"Anna", 30, 2}, {"Cor", 20, 1}})}),
     [](const auto& info) {
-        QString naam = QString(info.param.wat);
+        QString naam = QString(info.param.Wat);
         naam.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
         return naam.toStdString();
     });

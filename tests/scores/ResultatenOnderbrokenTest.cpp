@@ -15,7 +15,7 @@ namespace {
 
 // Record `nr` of writer `ronde`: long, so that one line spans several of the
 // file's pages, with a name and answers that need every kind of escape.
-Resultaat Record(int ronde, int nr) {
+Resultaat record(int ronde, int nr) {
     QList<FoutWoord> fouten;
     for (int i = 0; i < nr % 11; ++i) {
         fouten.append({QString("woord%1").arg(i), QString("\"a,b\"; c=(%1)\\ ").repeated(8).arg(nr),
@@ -26,13 +26,13 @@ Resultaat Record(int ronde, int nr) {
                          20, fouten, tijdstip.addSecs(nr));
 }
 
-int RondeVan(const Resultaat& r) {
+int rondeVan(const Resultaat& r) {
     return r.Naam.section('"', 1, 1).toInt();
 }
 
-[[noreturn]] void SchrijfTotHetEind(const QString& pad, int ronde) {
+[[noreturn]] void schrijfTotHetEind(const QString& pad, int ronde) {
     for (int nr = 1;; ++nr) {
-        VoegResultaatToe(pad, Record(ronde, nr));
+        VoegResultaatToe(pad, record(ronde, nr));
     }
 }
 
@@ -45,7 +45,7 @@ TEST(ResultatenOnderbroken, EenGedodeSchrijverLaatDeEerdereRecordsHeel) {
     QElapsedTimer klok;
     klok.start();
     for (int nr = 1; nr <= 20; ++nr) {
-        VoegResultaatToe(proef.filePath("proef.csv"), Record(0, nr));
+        VoegResultaatToe(proef.filePath("proef.csv"), record(0, nr));
     }
     const auto perRecord = std::max<qint64>(10, klok.nsecsElapsed() / 20 / 1000);
     std::mt19937 toeval(20250314);
@@ -57,7 +57,7 @@ TEST(ResultatenOnderbroken, EenGedodeSchrijverLaatDeEerdereRecordsHeel) {
     constexpr int Rondes = 200;
     for (int ronde = 1; ronde <= Rondes; ++ronde) {
         const qint64 voor = grootte();
-        ASSERT_NO_FATAL_FAILURE(DoodTijdensSchrijven([&] { SchrijfTotHetEind(pad, ronde); },
+        ASSERT_NO_FATAL_FAILURE(DoodTijdensSchrijven([&] { schrijfTotHetEind(pad, ronde); },
                                                      static_cast<useconds_t>(wacht(toeval)),
                                                      [&] { return grootte() != voor; }));
     }
@@ -70,14 +70,14 @@ TEST(ResultatenOnderbroken, EenGedodeSchrijverLaatDeEerdereRecordsHeel) {
     int volgendNr = 1;
     int rondesMetRecords = 0;
     for (const Resultaat& r : lezing->Resultaten) {
-        const int ronde = RondeVan(r);
+        const int ronde = rondeVan(r);
         if (ronde != vorigeRonde) {
             ASSERT_GT(ronde, vorigeRonde) << "writers appear out of order";
             vorigeRonde = ronde;
             volgendNr = 1;
             ++rondesMetRecords;
         }
-        ASSERT_EQ(r, Record(ronde, volgendNr)) << "writer " << ronde;
+        ASSERT_EQ(r, record(ronde, volgendNr)) << "writer " << ronde;
         ++volgendNr;
     }
     // Nearly every writer got its first record out before it was killed.

@@ -7,19 +7,19 @@
 
 namespace {
 
-QDateTime Om(int dag, int uur, int minuut, int verschil = 3600) {
+QDateTime om(int dag, int uur, int minuut, int verschil = 3600) {
     return QDateTime(QDate(2025, 3, dag), QTime(uur, minuut, 7), Qt::OffsetFromUTC, verschil);
 }
 
 // A page of exercise 1 with its wrong words; the points follow from them.
-Resultaat Pagina1(const QString& naam, int pagina, const QList<FoutWoord>& fouten) {
-    return MaakResultaat(naam, 1, pagina, 20 - 2 * fouten.size(), 20, fouten, Om(14, 10, 23));
+Resultaat pagina1(const QString& naam, int pagina, const QList<FoutWoord>& fouten) {
+    return MaakResultaat(naam, 1, pagina, 20 - 2 * fouten.size(), 20, fouten, om(14, 10, 23));
 }
-Resultaat Pagina2(const QString& naam, int pagina, const QList<FoutWoord>& fouten) {
-    return MaakResultaat(naam, 2, pagina, 10 - fouten.size(), 10, fouten, Om(15, 9, 5, -5400));
+Resultaat pagina2(const QString& naam, int pagina, const QList<FoutWoord>& fouten) {
+    return MaakResultaat(naam, 2, pagina, 10 - fouten.size(), 10, fouten, om(15, 9, 5, -5400));
 }
 
-QByteArray Log(const QList<QByteArray>& regels) {
+QByteArray logVan(const QList<QByteArray>& regels) {
     QByteArray tekst = ResultatenKop();
     for (const QByteArray& r : regels) {
         tekst += r;
@@ -27,12 +27,12 @@ QByteArray Log(const QList<QByteArray>& regels) {
     return tekst;
 }
 
-QByteArray LeesBestand(const QString& pad) {
+QByteArray leesBestand(const QString& pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void SchrijfBestand(const QString& pad, const QByteArray& inhoud) {
+void schrijfBestand(const QString& pad, const QByteArray& inhoud) {
     QFile f(pad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhoud);
@@ -45,7 +45,7 @@ void PrintTo(const Resultaat& r, std::ostream* os) {
 }
 
 TEST(ResultatenRegel, KopEnRegelZoalsEenRekenbladZeLeest) {
-    const Resultaat r = Pagina1(
+    const Resultaat r = pagina1(
         "Sanne", 3, {{"zonnebril", "zon-ne-bri-l", "zon-ne-bril"}, {"boom", "bo-om", "boom"}});
     EXPECT_EQ(ResultatenKop(),
               "\xEF\xBB\xBFTijdstip,Naam,Oefening,Pagina,Punten,Maximum,Fouten\r\n");
@@ -56,7 +56,7 @@ TEST(ResultatenRegel, KopEnRegelZoalsEenRekenbladZeLeest) {
     EXPECT_EQ(ResultaatRegel(MaakResultaat("Ali", 2, 1, 10, 10, {}, utc)),
               "2025-01-02T03:04:05+00:00,\"Ali\",2,1,10,10,\"\"\r\n");
     // CSV doubles a quote; the list escapes its own separators with a backslash.
-    const Resultaat lastig = Pagina2("Jan \"de Kat\", 7b", 12, {{"vis", "1;=(2)\\", "1"}});
+    const Resultaat lastig = pagina2("Jan \"de Kat\", 7b", 12, {{"vis", "1;=(2)\\", "1"}});
     EXPECT_EQ(ResultaatRegel(lastig),
               "2025-03-15T09:05:07-01:30,\"Jan \"\"de Kat\"\", 7b\",2,12,9,10,"
               "\"vis=1\\;\\=\\(2\\)\\\\ (1)\"\r\n");
@@ -66,16 +66,16 @@ TEST(ResultatenRegel, KopEnRegelZoalsEenRekenbladZeLeest) {
 // and through the list's own escapes.
 TEST(ResultatenRegel, ElkePaginaKomtOngeschondenTerug) {
     const QList<Resultaat> paginas = {
-        Pagina1("Sanne", 1, {}),
-        Pagina1("Zoë Ünal", 2, {{"zonnebril", "zon-ne-bri-l", "zon-ne-bril"}}),
-        Pagina1("Jan \"de Kat\"", 3, {{"boom", "", "boom"}, {"appel", "ap-pel ", "ap-pel"}}),
-        Pagina1("komma, en nog een", 4, {{"fiets", " fiets", "fiets"}, {"kat", "k--at", "kat"}}),
-        Pagina1("regel\r\nbreuk\nen nog\rmeer", 5, {{"raam", "r\"a,a\nm", "raam"}}),
-        Pagina1("<b>vet</b> &amp;", 6, {{"<i>", "<b>", "a=b (c); d"}}),
-        Pagina1("  spaties  ", 7, {{"a\\b", "\\", ";;"}, {"(", ")", "="}}),
-        Pagina1("", 8, {}),
-        Pagina2("vriendje", 9, {{"olifant", "", "3"}, {"bal", " 1", "1"}, {"eend", "01", "1"}}),
-        Pagina2("Ali", 30,
+        pagina1("Sanne", 1, {}),
+        pagina1("Zoë Ünal", 2, {{"zonnebril", "zon-ne-bri-l", "zon-ne-bril"}}),
+        pagina1("Jan \"de Kat\"", 3, {{"boom", "", "boom"}, {"appel", "ap-pel ", "ap-pel"}}),
+        pagina1("komma, en nog een", 4, {{"fiets", " fiets", "fiets"}, {"kat", "k--at", "kat"}}),
+        pagina1("regel\r\nbreuk\nen nog\rmeer", 5, {{"raam", "r\"a,a\nm", "raam"}}),
+        pagina1("<b>vet</b> &amp;", 6, {{"<i>", "<b>", "a=b (c); d"}}),
+        pagina1("  spaties  ", 7, {{"a\\b", "\\", ";;"}, {"(", ")", "="}}),
+        pagina1("", 8, {}),
+        pagina2("vriendje", 9, {{"olifant", "", "3"}, {"bal", " 1", "1"}, {"eend", "01", "1"}}),
+        pagina2("Ali", 30,
                 {{"a", "1", "2"},
                  {"b", "1", "2"},
                  {"c", "1", "2"},
@@ -91,15 +91,15 @@ TEST(ResultatenRegel, ElkePaginaKomtOngeschondenTerug) {
     for (const Resultaat& r : paginas) {
         regels << ResultaatRegel(r);
     }
-    const ResultatenLezing lezing = LeesResultatenTekst(Log(regels));
+    const ResultatenLezing lezing = LeesResultatenTekst(logVan(regels));
     EXPECT_EQ(lezing.Overgeslagen, 0);
     EXPECT_EQ(lezing.Resultaten, paginas);
 }
 
 TEST(ResultatenRegel, SplitsingLaatAlleenDeLegeVakjesAchteraanWeg) {
     const struct {
-        QStringList vakjes;
-        QString tekst;
+        QStringList Vakjes;
+        QString Tekst;
     } gevallen[] = {
         {{"zon", "ne", "bril", ""}, "zon-ne-bril"},
         {{"zon", "ne", "bri", "l"}, "zon-ne-bri-l"},
@@ -109,7 +109,7 @@ TEST(ResultatenRegel, SplitsingLaatAlleenDeLegeVakjesAchteraanWeg) {
         {{"boom", " ", "", ""}, "boom- "},
     };
     for (const auto& g : gevallen) {
-        EXPECT_EQ(SplitsingTekst(g.vakjes), g.tekst) << g.vakjes.join('|').toStdString();
+        EXPECT_EQ(SplitsingTekst(g.Vakjes), g.Tekst) << g.Vakjes.join('|').toStdString();
     }
 }
 
@@ -124,30 +124,30 @@ TEST(ResultatenRegel, BeschadigdeFoutenlijstWordtNietGelezen) {
 
 TEST(ResultatenLezen, TijdstipInDeVormenVanEenRekenblad) {
     const struct {
-        const char* tekst;
-        QDateTime tijdstip;
+        const char* Tekst;
+        QDateTime Tijdstip;
     } gevallen[] = {
-        {"2025-03-14T10:23:07+01:00", Om(14, 10, 23)},
-        {"2025-03-14T10:23:07.250+01:00", Om(14, 10, 23)},
-        {"2025-03-14T10:23:07+0100", Om(14, 10, 23)},
-        {"2025-03-14T09:23:07Z", Om(14, 10, 23)},
-        {"2025-03-14T04:53:07-04:30", Om(14, 10, 23)},
+        {"2025-03-14T10:23:07+01:00", om(14, 10, 23)},
+        {"2025-03-14T10:23:07.250+01:00", om(14, 10, 23)},
+        {"2025-03-14T10:23:07+0100", om(14, 10, 23)},
+        {"2025-03-14T09:23:07Z", om(14, 10, 23)},
+        {"2025-03-14T04:53:07-04:30", om(14, 10, 23)},
         {"2025-03-14 10:23", QDateTime(QDate(2025, 3, 14), QTime(10, 23))},
     };
     for (const auto& g : gevallen) {
-        const QByteArray regel = QByteArray(g.tekst) + ",\"Ali\",2,1,10,10,\"\"\r\n";
+        const QByteArray regel = QByteArray(g.Tekst) + ",\"Ali\",2,1,10,10,\"\"\r\n";
         const ResultatenLezing lezing = LeesResultatenTekst(regel);
-        ASSERT_EQ(lezing.Resultaten.size(), 1) << g.tekst;
-        EXPECT_EQ(lezing.Resultaten[0].Tijdstip, g.tijdstip) << g.tekst;
-        EXPECT_EQ(lezing.Resultaten[0].Tijdstip.date(), g.tijdstip.date()) << g.tekst;
+        ASSERT_EQ(lezing.Resultaten.size(), 1) << g.Tekst;
+        EXPECT_EQ(lezing.Resultaten[0].Tijdstip, g.Tijdstip) << g.Tekst;
+        EXPECT_EQ(lezing.Resultaten[0].Tijdstip.date(), g.Tijdstip.date()) << g.Tekst;
     }
 }
 
 // A damaged line costs that line only: the records on both sides are read and
 // the line is counted.
 TEST(ResultatenLezen, EenBeschadigdeRegelWordtOvergeslagenEnGeteld) {
-    const Resultaat voor = Pagina1("Sanne", 1, {});
-    const Resultaat na = Pagina2("Ali", 2, {{"boom", "2", "1"}});
+    const Resultaat voor = pagina1("Sanne", 1, {});
+    const Resultaat na = pagina2("Ali", 2, {{"boom", "2", "1"}});
     const char* beschadigd[] = {
         "2025-03-14T10:23:07+01:00,\"Sanne,1,2,20,20,\"\"\r\n", // quote never closed
         "2025-03-14T10:23:07+01:00,Sa\"nne,1,2,20,20,\r\n",     // quote inside a bare field
@@ -171,7 +171,8 @@ TEST(ResultatenLezen, EenBeschadigdeRegelWordtOvergeslagenEnGeteld) {
         "\x80\xFF\x01 random bytes\r\n",
     };
     for (const char* regel : beschadigd) {
-        const QByteArray tekst = Log({ResultaatRegel(voor), QByteArray(regel), ResultaatRegel(na)});
+        const QByteArray tekst =
+            logVan({ResultaatRegel(voor), QByteArray(regel), ResultaatRegel(na)});
         const ResultatenLezing lezing = LeesResultatenTekst(tekst);
         EXPECT_EQ(lezing.Overgeslagen, 1) << regel;
         EXPECT_EQ(lezing.Resultaten, (QList<Resultaat>{voor, na})) << regel;
@@ -179,8 +180,8 @@ TEST(ResultatenLezen, EenBeschadigdeRegelWordtOvergeslagenEnGeteld) {
 }
 
 TEST(ResultatenLezen, KoppenLegeRegelsEnLfTellenNietAlsSchade) {
-    const Resultaat a = Pagina1("Sanne", 1, {{"boom", "bo-om", "boom"}});
-    const Resultaat b = Pagina2("Ali", 1, {});
+    const Resultaat a = pagina1("Sanne", 1, {{"boom", "bo-om", "boom"}});
+    const Resultaat b = pagina2("Ali", 1, {});
     QByteArray regelA = ResultaatRegel(a);
     regelA.replace("\r\n", "\n");
     // Two writers that both found an empty log each wrote a header.
@@ -194,18 +195,18 @@ TEST(ResultatenLezen, KoppenLegeRegelsEnLfTellenNietAlsSchade) {
 
 TEST(ResultatenToevoegen, NieuwOfLeegBestandKrijgtEerstDeKop) {
     QTemporaryDir map;
-    const Resultaat a = Pagina1("Sanne", 1, {{"boom", "bo-om", "boom"}});
-    const Resultaat b = Pagina2("Ali", 1, {});
+    const Resultaat a = pagina1("Sanne", 1, {{"boom", "bo-om", "boom"}});
+    const Resultaat b = pagina2("Ali", 1, {});
     for (const bool bestaatLeeg : {false, true}) {
         const QString pad =
             map.filePath(bestaatLeeg ? "leeg/resultaten.csv" : "nieuw/resultaten.csv");
         if (bestaatLeeg) {
             ASSERT_TRUE(QDir().mkpath(map.filePath("leeg")));
-            SchrijfBestand(pad, "");
+            schrijfBestand(pad, "");
         }
         ASSERT_TRUE(VoegResultaatToe(pad, a));
         ASSERT_TRUE(VoegResultaatToe(pad, b));
-        EXPECT_EQ(LeesBestand(pad), ResultatenKop() + ResultaatRegel(a) + ResultaatRegel(b));
+        EXPECT_EQ(leesBestand(pad), ResultatenKop() + ResultaatRegel(a) + ResultaatRegel(b));
     }
     EXPECT_EQ(ResultatenPad(map.filePath("Data/scores1.dat")), map.filePath("Data/resultaten.csv"));
     EXPECT_FALSE(LeesResultatenBestand(map.filePath("nergens/resultaten.csv")));
@@ -217,13 +218,13 @@ TEST(ResultatenToevoegen, NieuwOfLeegBestandKrijgtEerstDeKop) {
 TEST(ResultatenToevoegen, NaEenAfgebrokenRegelBlijftElkRecordHeel) {
     QTemporaryDir map;
     const QString pad = map.filePath("resultaten.csv");
-    const Resultaat eerste = Pagina1("Sanne", 1, {});
-    const Resultaat afgebroken = Pagina1(
+    const Resultaat eerste = pagina1("Sanne", 1, {});
+    const Resultaat afgebroken = pagina1(
         "Jan \"de Kat\"", 2, {{"zonnebril", "zon-ne-bri-l", "zon-ne-bril"}, {"kat", "", "kat"}});
-    const Resultaat volgende = Pagina2("Ali", 1, {{"boom", "2", "1"}});
+    const Resultaat volgende = pagina2("Ali", 1, {{"boom", "2", "1"}});
     const QByteArray regel = ResultaatRegel(afgebroken);
     for (qsizetype lengte = 0; lengte <= regel.size(); ++lengte) {
-        SchrijfBestand(pad, Log({ResultaatRegel(eerste), regel.first(lengte)}));
+        schrijfBestand(pad, logVan({ResultaatRegel(eerste), regel.first(lengte)}));
         ASSERT_TRUE(VoegResultaatToe(pad, volgende));
         const auto lezing = LeesResultatenBestand(pad);
         ASSERT_TRUE(lezing);
@@ -239,7 +240,7 @@ TEST(ResultatenToevoegen, NaEenAfgebrokenRegelBlijftElkRecordHeel) {
 TEST(ResultatenToevoegen, EenLogDatNietKanWordenGeschrevenGeeftOnwaar) {
     QTemporaryDir map;
     // A file stands where the log's folder should be.
-    SchrijfBestand(map.filePath("geenmap"), "x");
-    EXPECT_FALSE(VoegResultaatToe(map.filePath("geenmap/resultaten.csv"), Pagina1("Sanne", 1, {})));
-    EXPECT_EQ(LeesBestand(map.filePath("geenmap")), "x");
+    schrijfBestand(map.filePath("geenmap"), "x");
+    EXPECT_FALSE(VoegResultaatToe(map.filePath("geenmap/resultaten.csv"), pagina1("Sanne", 1, {})));
+    EXPECT_EQ(leesBestand(map.filePath("geenmap")), "x");
 }

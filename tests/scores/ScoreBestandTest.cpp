@@ -18,11 +18,11 @@
 namespace {
 
 // Byte strings that may hold NUL bytes.
-template <std::size_t N> QByteArray Bytes(const char (&s)[N]) {
+template <std::size_t N> QByteArray bytes(const char (&s)[N]) {
     return QByteArray(s, N - 1);
 }
 
-const QByteArray LegeRecords(int n) {
+const QByteArray legeRecords(int n) {
     return QByteArray("\"\",0,0\r\n").repeated(n);
 }
 
@@ -39,8 +39,8 @@ TEST(ScoreTekst, AltijdTienRecordsByteVoorByteInUtf8) {
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(ScoreTekst(t), "\"vriendje\",120,1\r\n"
                              "\"Zo\xc3\xab, de tweede\",40.5,2\r\n" +
-                                 LegeRecords(8));
-    EXPECT_EQ(ScoreTekst(ScoreTabel{}), LegeRecords(10));
+                                 legeRecords(8));
+    EXPECT_EQ(ScoreTekst(ScoreTabel{}), legeRecords(10));
 }
 
 TEST(ScoreTekst, EenNaamKanGeenRijVervalsen) {
@@ -65,15 +65,15 @@ TEST(ScoreTekst, HeenEnTerugBlijftElkeRijGelijk) {
 }
 
 struct SlechtBestand : GenoemdGeval {
-    QByteArray inhoud;
-    int aantal;
-    ScoreTabel verwacht;
+    QByteArray Inhoud;
+    int Aantal;
+    ScoreTabel Verwacht;
 };
 
 const ScoreRij Oud{"oud", 1, 1};
 
 // Rows 1..n as given, the rest still holding what they held before reading.
-ScoreTabel MetOud(std::initializer_list<ScoreRij> rijen) {
+ScoreTabel metOud(std::initializer_list<ScoreRij> rijen) {
     ScoreTabel t;
     t.fill(Oud);
     int i = 0;
@@ -83,7 +83,7 @@ ScoreTabel MetOud(std::initializer_list<ScoreRij> rijen) {
     return t;
 }
 
-QByteArray ElfRecords() {
+QByteArray elfRecords() {
     QByteArray b;
     for (int i = 1; i <= 11; ++i) {
         b += QString("\"r%1\",%2,1\r\n").arg(i).arg(100 - i).toUtf8();
@@ -92,14 +92,14 @@ QByteArray ElfRecords() {
 }
 
 // Eleven records with the line at `plek` (0-based) replaced.
-QByteArray Elf(int plek, const QByteArray& regel) {
-    QList<QByteArray> regels = ElfRecords().split('\n');
+QByteArray elf(int plek, const QByteArray& regel) {
+    QList<QByteArray> regels = elfRecords().split('\n');
     regels[plek] = regel + '\r';
     return regels.join('\n');
 }
 
 // Records 1..11 without the one at `plek`: the first ten that are left.
-ScoreTabel EersteTienZonder(int plek) {
+ScoreTabel eersteTienZonder(int plek) {
     ScoreTabel t;
     int rij = 0;
     for (int i = 1; i <= 11 && rij < 10; ++i) {
@@ -110,7 +110,7 @@ ScoreTabel EersteTienZonder(int plek) {
     return t;
 }
 
-ScoreTabel EersteTienVanElf() {
+ScoreTabel eersteTienVanElf() {
     ScoreTabel t;
     for (int i = 1; i <= 10; ++i) {
         t[i - 1] = ScoreRij{QString("r%1").arg(i), 100.0 - i, 1};
@@ -125,43 +125,43 @@ const ScoreRij Leeg{};
 class SlechtBestandGeval : public ::testing::TestWithParam<SlechtBestand> {};
 
 TEST_P(SlechtBestandGeval, LeestWatLeesbaarIs) {
-    ScoreTabel t = MetOud({});
-    EXPECT_EQ(LeesScoreTekst(GetParam().inhoud, t), GetParam().aantal);
-    EXPECT_EQ(t, GetParam().verwacht);
+    ScoreTabel t = metOud({});
+    EXPECT_EQ(LeesScoreTekst(GetParam().Inhoud, t), GetParam().Aantal);
+    EXPECT_EQ(t, GetParam().Verwacht);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabel, SlechtBestandGeval,
     ::testing::Values(
-        SlechtBestand{"leeg", "", 0, MetOud({})},
-        SlechtBestand{"alleen regeleinden", "\r\n\n  \r\n", 0, MetOud({})},
+        SlechtBestand{"leeg", "", 0, metOud({})},
+        SlechtBestand{"alleen regeleinden", "\r\n\n  \r\n", 0, metOud({})},
         SlechtBestand{"minder dan tien", "\"Anna\",50,1\r\n\"Bram\",40,2\r\n", 2,
-                      MetOud({Anna, Bram})},
+                      metOud({Anna, Bram})},
         SlechtBestand{"zonder laatste regeleinde", "\"Anna\",50,1\r\n\"Bram\",40,2", 2,
-                      MetOud({Anna, Bram})},
-        SlechtBestand{"afgebroken in de naam", "\"Anna\",50,1\r\n\"Br", 1, MetOud({Anna})},
-        SlechtBestand{"afgebroken na de score", "\"Anna\",50,1\r\n\"Bram\",4", 1, MetOud({Anna})},
-        SlechtBestand{"elf records", ElfRecords(), 10, EersteTienVanElf()},
+                      metOud({Anna, Bram})},
+        SlechtBestand{"afgebroken in de naam", "\"Anna\",50,1\r\n\"Br", 1, metOud({Anna})},
+        SlechtBestand{"afgebroken na de score", "\"Anna\",50,1\r\n\"Bram\",4", 1, metOud({Anna})},
+        SlechtBestand{"elf records", elfRecords(), 10, eersteTienVanElf()},
         SlechtBestand{"open aanhalingsteken", "\"Anna,50,1\r\n\"Bram\",40,2\r\n", 1,
-                      MetOud({Bram})},
-        SlechtBestand{"onleesbaar getal", "\"Anna\",5x,1\r\n\"Bram\",40,2\r\n", 1, MetOud({Bram})},
-        SlechtBestand{"te veel velden", "\"Anna\",50,1,7\r\n\"Bram\",40,2\r\n", 1, MetOud({Bram})},
-        SlechtBestand{"leeg getalveld", "\"Anna\",,1\r\n\"Bram\",40,2\r\n", 1, MetOud({Bram})},
-        SlechtBestand{"tekst na de naam", "\"Anna\"x,50,1\r\n", 0, MetOud({})},
-        SlechtBestand{"oneindig", "\"Anna\",inf,1\r\n\"Bram\",40,2\r\n", 1, MetOud({Bram})},
-        SlechtBestand{"onleesbaar record tussen elf", Elf(4, "\"P5\",abc,1"), 10,
-                      EersteTienZonder(4)},
-        SlechtBestand{"naam zonder aanhalingstekens", "Anna,50,1\r\n", 1, MetOud({Anna})},
+                      metOud({Bram})},
+        SlechtBestand{"onleesbaar getal", "\"Anna\",5x,1\r\n\"Bram\",40,2\r\n", 1, metOud({Bram})},
+        SlechtBestand{"te veel velden", "\"Anna\",50,1,7\r\n\"Bram\",40,2\r\n", 1, metOud({Bram})},
+        SlechtBestand{"leeg getalveld", "\"Anna\",,1\r\n\"Bram\",40,2\r\n", 1, metOud({Bram})},
+        SlechtBestand{"tekst na de naam", "\"Anna\"x,50,1\r\n", 0, metOud({})},
+        SlechtBestand{"oneindig", "\"Anna\",inf,1\r\n\"Bram\",40,2\r\n", 1, metOud({Bram})},
+        SlechtBestand{"onleesbaar record tussen elf", elf(4, "\"P5\",abc,1"), 10,
+                      eersteTienZonder(4)},
+        SlechtBestand{"naam zonder aanhalingstekens", "Anna,50,1\r\n", 1, metOud({Anna})},
         SlechtBestand{"alleen LF en blanco's", "\"Anna\" , 50 , 1\n\n\"Bram\",40,2\n", 2,
-                      MetOud({Anna, Bram})},
+                      metOud({Anna, Bram})},
         SlechtBestand{"Windows-1252 naast UTF-8",
                       "\"Jos\xe9\",30,1\r\n\"Zo\xc3\xab\",20,2\r\n\"\x80 \x93x\x94\",10,1\r\n", 3,
-                      MetOud({{"José", 30, 1}, {"Zoë", 20, 2}, {"€ “x”", 10, 1}})},
+                      metOud({{"José", 30, 1}, {"Zoë", 20, 2}, {"€ “x”", 10, 1}})},
         SlechtBestand{"ruis tussen records",
-                      Bytes("\"Anna\",50,1\r\n\x00\xff\xfe\x01\"\x02,\r\n\"Bram\",40,2\r\n"), 2,
-                      MetOud({Anna, Bram})}),
+                      bytes("\"Anna\",50,1\r\n\x00\xff\xfe\x01\"\x02,\r\n\"Bram\",40,2\r\n"), 2,
+                      metOud({Anna, Bram})}),
     [](const auto& info) {
-        QString naam = QString(info.param.wat);
+        QString naam = QString(info.param.Wat);
         naam.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
         return naam.toStdString();
     });
@@ -191,10 +191,10 @@ protected:
 };
 
 TEST_F(ScoreBestandOpSchijf, OntbrekendBestandOfMapLeestNiets) {
-    ScoreTabel t = MetOud({});
+    ScoreTabel t = metOud({});
     EXPECT_EQ(LeesScoreBestand(pad, t), 0);
     EXPECT_EQ(LeesScoreBestand(map.filePath("geen/map/scores1.dat"), t), 0);
-    EXPECT_EQ(t, MetOud({}));
+    EXPECT_EQ(t, metOud({}));
 }
 
 TEST_F(ScoreBestandOpSchijf, SchrijvenEnTerugLezen) {
@@ -202,7 +202,7 @@ TEST_F(ScoreBestandOpSchijf, SchrijvenEnTerugLezen) {
     ASSERT_TRUE(QDir().mkpath(map.filePath("Data")));
     ASSERT_TRUE(SchrijfScoreBestand(pad, t));
     EXPECT_EQ(Lees(pad), ScoreTekst(t));
-    ScoreTabel terug = MetOud({});
+    ScoreTabel terug = metOud({});
     EXPECT_EQ(LeesScoreBestand(pad, terug), 10);
     EXPECT_EQ(terug, t);
     // Only the score file is left behind, no temporary file beside it.
@@ -210,11 +210,11 @@ TEST_F(ScoreBestandOpSchijf, SchrijvenEnTerugLezen) {
 }
 
 TEST_F(ScoreBestandOpSchijf, EenGrootBestandLeestDeEersteTienRecords) {
-    QByteArray inhoud = ElfRecords() + QByteArray(3 << 20, '\x01');
+    QByteArray inhoud = elfRecords() + QByteArray(3 << 20, '\x01');
     Schrijf(pad, inhoud);
     ScoreTabel t;
     EXPECT_EQ(LeesScoreBestand(pad, t), 10);
-    EXPECT_EQ(t, EersteTienVanElf());
+    EXPECT_EQ(t, eersteTienVanElf());
 }
 
 TEST_F(ScoreBestandOpSchijf, HetOudeBestandWordtVervangenNietOverschreven) {
@@ -250,31 +250,31 @@ TEST_F(ScoreBestandOpSchijf, EenMapWaarEenBestandHoortMisluktZonderSchade) {
     QDir().mkpath(pad);
     EXPECT_FALSE(SchrijfScoreBestand(pad, Tabel({Bram})));
     EXPECT_TRUE(QFileInfo(pad).isDir());
-    ScoreTabel t = MetOud({});
+    ScoreTabel t = metOud({});
     QString fout;
     EXPECT_EQ(LeesScoreBestand(pad, t, &fout), std::nullopt);
     EXPECT_FALSE(fout.isEmpty());
-    EXPECT_EQ(t, MetOud({}));
+    EXPECT_EQ(t, metOud({}));
 }
 
 struct Onleesbaar : GenoemdGeval {
     // Puts something at the path that exists but cannot be read; returns the path.
-    std::function<QString(const QString& pad)> maak;
+    std::function<QString(const QString& pad)> Maak;
 };
 
 class OnleesbaarBestand : public ScoreBestandOpSchijf,
                           public ::testing::WithParamInterface<Onleesbaar> {};
 
 TEST_P(OnleesbaarBestand, IsGeenLeegBestand) {
-    const QString plek = GetParam().maak(pad);
+    const QString plek = GetParam().Maak(pad);
     if (plek.isEmpty()) {
         GTEST_SKIP() << "this user can read a file without read permission";
     }
-    ScoreTabel t = MetOud({});
+    ScoreTabel t = metOud({});
     QString fout;
     EXPECT_EQ(LeesScoreBestand(plek, t, &fout), std::nullopt);
     EXPECT_FALSE(fout.isEmpty());
-    EXPECT_EQ(t, MetOud({}));
+    EXPECT_EQ(t, metOud({}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -70,20 +70,20 @@ TEST_F(ScoreInstelling, ZonderInstellingBlijftHetEigenBestand) {
 }
 
 struct Volgorde : GenoemdGeval {
-    std::vector<std::pair<const char*, const char*>> bestanden; // folder, [Scores] Bestand
-    const char* verwacht;
+    std::vector<std::pair<const char*, const char*>> Bestanden; // folder, [Scores] Bestand
+    const char* Verwacht;
 };
 
 class InstellingVolgorde : public ScoreInstelling,
                            public ::testing::WithParamInterface<Volgorde> {};
 
 TEST_P(InstellingVolgorde, DeEersteMapDieHetZegtWint) {
-    for (const auto& [waar, bestand] : GetParam().bestanden) {
+    for (const auto& [waar, bestand] : GetParam().Bestanden) {
         Conf(waar, bestand ? QByteArray("[Scores]\nBestand=") + bestand + "\n"
                            : QByteArray("[Scores]\nAnders=1\n"));
     }
     const ScorePlek plek = HuidigeScorePlek();
-    EXPECT_EQ(plek.Pad, GetParam().verwacht);
+    EXPECT_EQ(plek.Pad, GetParam().Verwacht);
     EXPECT_TRUE(plek.Gedeeld);
 }
 
@@ -108,14 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Ongeldig : GenoemdGeval {
     // The setting's value, made from the test's folder.
-    std::function<QString(const QString& map)> waarde;
+    std::function<QString(const QString& map)> Waarde;
 };
 
 class OngeldigeInstelling : public ScoreInstelling,
                             public ::testing::WithParamInterface<Ongeldig> {};
 
 TEST_P(OngeldigeInstelling, IsAlsEenOnbereikbaarBestand) {
-    const QString waarde = GetParam().waarde(map.path());
+    const QString waarde = GetParam().Waarde(map.path());
     Conf("school", "[Scores]\nBestand=" + waarde.toUtf8() + "\n");
     const QStringList voor = Inhoud();
     const ScoreTabel laatste = Tabel({{"Bram", 40, 2}});

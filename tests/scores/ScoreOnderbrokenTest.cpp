@@ -14,7 +14,7 @@
 // and so no other threads, which keeps fork() safe.
 namespace {
 
-ScoreTabel TienRijen(const QString& naam, double basis) {
+ScoreTabel tienRijen(const QString& naam, double basis) {
     ScoreTabel t;
     for (int i = 0; i < 10; ++i) {
         t[i] = ScoreRij{QString("%1 %2, met een lange naam").arg(naam).arg(i + 1), basis - i * 10,
@@ -23,13 +23,13 @@ ScoreTabel TienRijen(const QString& naam, double basis) {
     return t;
 }
 
-QByteArray Lees(const QString& pad) {
+QByteArray lees(const QString& pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
 // Writes the two tables in turn until it is killed.
-[[noreturn]] void SchrijfTotHetEind(const QString& pad, const ScoreTabel& a, const ScoreTabel& b) {
+[[noreturn]] void schrijfTotHetEind(const QString& pad, const ScoreTabel& a, const ScoreTabel& b) {
     for (;;) {
         SchrijfScoreBestand(pad, b);
         SchrijfScoreBestand(pad, a);
@@ -40,8 +40,8 @@ TEST(ScoreBestandOnderbroken, EenGedodeSchrijverLaatOudeOfNieuweTienRecords) {
     QTemporaryDir map;
     const QString dataMap = map.filePath("Data");
     const QString pad = dataMap + "/scores1.dat";
-    const ScoreTabel oud = TienRijen("oud", 900);
-    const ScoreTabel nieuw = TienRijen("nieuw", 500);
+    const ScoreTabel oud = tienRijen("oud", 900);
+    const ScoreTabel nieuw = tienRijen("nieuw", 500);
     const QByteArray oudeTekst = ScoreTekst(oud);
     const QByteArray nieuweTekst = ScoreTekst(nieuw);
     ASSERT_TRUE(QDir().mkpath(dataMap));
@@ -60,10 +60,10 @@ TEST(ScoreBestandOnderbroken, EenGedodeSchrijverLaatOudeOfNieuweTienRecords) {
     int oudGezien = 0;
     int nieuwGezien = 0;
     for (int ronde = 0; ronde < 300; ++ronde) {
-        ASSERT_NO_FATAL_FAILURE(DoodTijdensSchrijven([&] { SchrijfTotHetEind(pad, oud, nieuw); },
+        ASSERT_NO_FATAL_FAILURE(DoodTijdensSchrijven([&] { schrijfTotHetEind(pad, oud, nieuw); },
                                                      static_cast<useconds_t>(wacht(toeval))));
 
-        const QByteArray inhoud = Lees(pad);
+        const QByteArray inhoud = lees(pad);
         if (inhoud == oudeTekst) {
             ++oudGezien;
         } else if (inhoud == nieuweTekst) {
@@ -90,7 +90,7 @@ TEST(ScoreBestandOnderbroken, EenGedodeSchrijverLaatOudeOfNieuweTienRecords) {
             continue;
         }
         EXPECT_TRUE(tijdelijk.match(naam).hasMatch()) << naam.toStdString();
-        const QByteArray rest = Lees(dataMap + "/" + naam);
+        const QByteArray rest = lees(dataMap + "/" + naam);
         EXPECT_TRUE(rest == oudeTekst || rest == nieuweTekst) << naam.toStdString();
     }
 }

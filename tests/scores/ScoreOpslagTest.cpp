@@ -20,7 +20,7 @@
 namespace {
 
 // Ten children P1..P10 with the scores 100, 90, ..., 10.
-ScoreTabel TienKinderen() {
+ScoreTabel tienKinderen() {
     return TienRijen("P");
 }
 
@@ -42,7 +42,7 @@ protected:
 };
 
 struct Beschadiging : GenoemdGeval {
-    QByteArray regel;
+    QByteArray Regel;
 };
 
 class BeschadigdRecord : public ScoreOpslag, public ::testing::WithParamInterface<Beschadiging> {};
@@ -50,9 +50,9 @@ class BeschadigdRecord : public ScoreOpslag, public ::testing::WithParamInterfac
 TEST_P(BeschadigdRecord, KostNiemandZijnPlaats) {
     // Rows of 100, 90, 80 and 70, a fifth record that cannot be read, then 50 to
     // 10; one child then marks five perfect pages.
-    const QList<QByteArray> heel = ScoreTekst(TienKinderen()).split('\n');
+    const QList<QByteArray> heel = ScoreTekst(tienKinderen()).split('\n');
     QList<QByteArray> regels = heel;
-    regels[4] = GetParam().regel + '\r';
+    regels[4] = GetParam().Regel + '\r';
     Schrijf(pad, regels.join('\n'));
 
     // The table as a sound file without that record gives it.
@@ -91,19 +91,19 @@ TEST_F(ScoreOpslag, DeEigenMapWordtGemaaktEnHetSlotOpgeruimd) {
 // A lock beside the score file when a page is marked.
 struct Slot : GenoemdGeval {
     // Leaves the lock; may start a process that holds it.
-    std::function<void(const QString& slot, QProcess& houder)> leg;
-    bool overgenomen;
+    std::function<void(const QString& slot, QProcess& houder)> Leg;
+    bool Overgenomen;
 };
 
 // Starts a copy that takes the lock and keeps it.
-void HoudSlotVast(const QString& pad, QProcess& houder) {
+void houdSlotVast(const QString& pad, QProcess& houder) {
     houder.start(RANGSCHIKKER, {"--houd-slot", pad});
     ASSERT_TRUE(houder.waitForReadyRead(30000));
     ASSERT_EQ(houder.readLine().trimmed(), "vast");
 }
 
 // A lock as a computer of the class leaves it: pid, program, host name.
-void SlotVanAndereComputer(const QString& slot, qint64 ouderdomSeconden) {
+void slotVanAndereComputer(const QString& slot, qint64 ouderdomSeconden) {
     QFile f(slot);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("4242\nklopsel\nuitgeschakelde-pc\n");
@@ -122,22 +122,22 @@ protected:
 };
 
 TEST_P(SlotGeval, WordtAlleenOvergenomenAlsNiemandHetMeerHeeft) {
-    Schrijf(pad, ScoreTekst(TienKinderen()));
-    GetParam().leg(pad + ".lock", houder);
+    Schrijf(pad, ScoreTekst(tienKinderen()));
+    GetParam().Leg(pad + ".lock", houder);
     ScoreTabel t;
     Foutregels fout;
     const bool bewaard = RangschikInBestand(plek, t, "Anna", 55, 2);
     const QStringList regels = fout.Regels();
 
-    ScoreTabel verwacht = TienKinderen();
-    if (GetParam().overgenomen) {
+    ScoreTabel verwacht = tienKinderen();
+    if (GetParam().Overgenomen) {
         RangschikScore(verwacht, "Anna", 55, 2);
         EXPECT_TRUE(regels.isEmpty()) << regels.join('\n').toStdString();
     } else {
         ASSERT_EQ(regels.size(), 1);
         EXPECT_TRUE(regels[0].contains(pad)) << regels[0].toStdString();
     }
-    EXPECT_EQ(bewaard, GetParam().overgenomen);
+    EXPECT_EQ(bewaard, GetParam().Overgenomen);
     EXPECT_EQ(Lees(pad), ScoreTekst(verwacht));
     // Either way the list shows what the file holds.
     EXPECT_EQ(t, verwacht);
@@ -148,19 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Slot{"VanEenGestoptProces",
              [](const QString& slot, QProcess& houder) {
-                 HoudSlotVast(slot.chopped(5), houder);
+                 houdSlotVast(slot.chopped(5), houder);
                  houder.kill();
                  houder.waitForFinished();
                  ASSERT_TRUE(QFileInfo::exists(slot));
              },
              true},
         Slot{"VanEenComputerDieUitStaat",
-             [](const QString& slot, QProcess&) { SlotVanAndereComputer(slot, 3600); }, true},
+             [](const QString& slot, QProcess&) { slotVanAndereComputer(slot, 3600); }, true},
         Slot{"VanEenDraaiendProces",
-             [](const QString& slot, QProcess& houder) { HoudSlotVast(slot.chopped(5), houder); },
+             [](const QString& slot, QProcess& houder) { houdSlotVast(slot.chopped(5), houder); },
              false},
         Slot{"VanEenAndereComputerDieBezigIs",
-             [](const QString& slot, QProcess&) { SlotVanAndereComputer(slot, 0); }, false}),
+             [](const QString& slot, QProcess&) { slotVanAndereComputer(slot, 0); }, false}),
     GevalNaam);
 
 } // namespace

@@ -22,12 +22,12 @@
 namespace {
 
 // The settings file of a school naming the shared score file.
-void Instelling(const QString& configMap, const QString& bestand) {
+void instelling(const QString& configMap, const QString& bestand) {
     Schrijf(configMap + "/klopsel/klopsel.conf", "[Scores]\nBestand=" + bestand.toUtf8() + "\n");
 }
 
 struct Gelijktijdig : GenoemdGeval {
-    bool viaInstelling;
+    bool ViaInstelling;
 };
 
 class VierProcessen : public ::testing::TestWithParam<Gelijktijdig> {};
@@ -37,8 +37,8 @@ TEST_P(VierProcessen, LatenSamenPreciesDeTopTienVanAlleTotalen) {
     const QString pad = map.filePath("klas/scores1.dat");
     ASSERT_TRUE(QDir().mkpath(map.filePath("klas")));
     QProcessEnvironment omgeving = Omgeving(map.path());
-    if (GetParam().viaInstelling) {
-        Instelling(map.filePath(".config"), pad);
+    if (GetParam().ViaInstelling) {
+        instelling(map.filePath(".config"), pad);
     }
     // Every rename takes a moment, as on a busy network folder, so the steps of
     // the four overlap.
@@ -52,7 +52,7 @@ TEST_P(VierProcessen, LatenSamenPreciesDeTopTienVanAlleTotalen) {
         const QString naam = QString("Kind %1").arg(p + 1);
         const int soort = 1 + p % 2;
         // All totals differ, so the top ten does not depend on their order.
-        QStringList args{GetParam().viaInstelling ? "-" : pad, naam, QString::number(soort)};
+        QStringList args{GetParam().ViaInstelling ? "-" : pad, naam, QString::number(soort)};
         for (int i = 0; i < Totalen; ++i) {
             const int totaal = Processen * i + p + 1;
             args << QString::number(totaal);
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Bestanden, VierProcessen,
 // A page marked by an ordinary user (root may read and write anything).
 constexpr uint Gewoon = 65534;
 
-void ZetEigenaar(const QString& map) {
+void zetEigenaar(const QString& map) {
     if (geteuid() != 0) {
         return;
     }
@@ -92,7 +92,7 @@ void ZetEigenaar(const QString& map) {
     }
 }
 
-void StartAlsGewoneGebruiker(QProcess& proces, const QStringList& args) {
+void startAlsGewoneGebruiker(QProcess& proces, const QStringList& args) {
     if (geteuid() == 0) {
         proces.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
                                             "--", RANGSCHIKKER} +
@@ -104,16 +104,16 @@ void StartAlsGewoneGebruiker(QProcess& proces, const QStringList& args) {
 
 struct Onbewaard : GenoemdGeval {
     // Makes the state; returns the score file's path, or "-" for the program's own.
-    std::function<QString(const QString& map)> maak;
+    std::function<QString(const QString& map)> Maak;
     // The path the program uses, as it must name it on standard error.
-    std::function<QString(const QString& map)> bestand;
-    bool toontBestand; // the list shows the file; otherwise the last table read
+    std::function<QString(const QString& map)> Bestand;
+    bool ToontBestand; // the list shows the file; otherwise the last table read
 };
 
 // Fewer than ten records: rows a read leaves alone must not keep a ranked total.
 const QByteArray DrieRijen = "\"Bram\",90,1\r\n\"Cor\",80,2\r\n\"Dirk\",70,1\r\n";
 
-QString BestandMetRechten(const QString& map, QFileDevice::Permissions bestand,
+QString bestandMetRechten(const QString& map, QFileDevice::Permissions bestand,
                           QFileDevice::Permissions mapRechten) {
     const QString pad = map + "/Data/scores1.dat";
     Schrijf(pad, DrieRijen);
@@ -129,10 +129,10 @@ class OnbewaardeScore : public ::testing::TestWithParam<Onbewaard> {};
 
 TEST_P(OnbewaardeScore, LaatHetBestandHeelEnZegtWelkBestand) {
     QTemporaryDir map;
-    ZetEigenaar(map.path());
-    const QString arg = GetParam().maak(map.path());
-    ZetEigenaar(map.path());
-    const QString bestand = GetParam().bestand(map.path());
+    zetEigenaar(map.path());
+    const QString arg = GetParam().Maak(map.path());
+    zetEigenaar(map.path());
+    const QString bestand = GetParam().Bestand(map.path());
     const bool wasMap = QFileInfo(bestand).isDir();
     const QByteArray voor = Lees(bestand);
     const QStringList inMap =
@@ -140,7 +140,7 @@ TEST_P(OnbewaardeScore, LaatHetBestandHeelEnZegtWelkBestand) {
 
     QProcess proces;
     proces.setProcessEnvironment(Omgeving(map.path() + "/thuis"));
-    StartAlsGewoneGebruiker(proces, {arg, "Anna", "1", "95"});
+    startAlsGewoneGebruiker(proces, {arg, "Anna", "1", "95"});
     ASSERT_TRUE(proces.waitForFinished(60000));
     const QByteArray lijst = proces.readAllStandardOutput();
     const QStringList fouten = QString::fromUtf8(proces.readAllStandardError())
@@ -154,7 +154,7 @@ TEST_P(OnbewaardeScore, LaatHetBestandHeelEnZegtWelkBestand) {
               inMap);
     // What the file holds, or the last table read: none, in a process that just started.
     ScoreTabel getoond;
-    if (GetParam().toontBestand) {
+    if (GetParam().ToontBestand) {
         LeesScoreTekst(voor, getoond);
     }
     EXPECT_EQ(lijst, ScoreTekst(getoond));
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
     Gevallen, OnbewaardeScore,
     ::testing::Values(Onbewaard{"BestandZonderLeesrecht",
                                 [](const QString& m) {
-                                    return BestandMetRechten(m, QFileDevice::WriteOwner, Rwx);
+                                    return bestandMetRechten(m, QFileDevice::WriteOwner, Rwx);
                                 },
                                 [](const QString& m) { return m + "/Data/scores1.dat"; }, false},
                       Onbewaard{"MapInPlaatsVanHetBestand",
@@ -177,12 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const QString& m) { return m + "/Data/scores1.dat"; }, false},
                       Onbewaard{"AlleenLezenBestand",
                                 [](const QString& m) {
-                                    return BestandMetRechten(m, QFileDevice::ReadOwner, Rwx);
+                                    return bestandMetRechten(m, QFileDevice::ReadOwner, Rwx);
                                 },
                                 [](const QString& m) { return m + "/Data/scores1.dat"; }, true},
                       Onbewaard{"AlleenLezenMap",
                                 [](const QString& m) {
-                                    return BestandMetRechten(
+                                    return bestandMetRechten(
                                         m, QFileDevice::ReadOwner | QFileDevice::WriteOwner, Rx);
                                 },
                                 [](const QString& m) { return m + "/Data/scores1.dat"; }, true},

@@ -37,7 +37,7 @@ extern "C" int rename(const char* van, const char* naar) {
 }
 
 namespace {
-int HoudSlot(const QString& pad) {
+int houdSlot(const QString& pad) {
     OnderBestandSlot(pad, [] {
         std::puts("vast");
         std::fflush(stdout);
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("klopsel"));
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("--houd-slot")) {
-        return HoudSlot(args[1]);
+        return houdSlot(args[1]);
     }
     if (args.size() < 3) {
         std::fputs("gebruik: score_rangschikker <pad|-> <naam> <soort> <totaal>...\n", stderr);

@@ -5,14 +5,14 @@
 
 namespace {
 
-QString Blanco(int n) {
+QString blanco(int n) {
     return QString(n, ' ');
 }
 
 struct Regel {
-    int rij;
-    ScoreRij r;
-    QString verwacht;
+    int Rij;
+    ScoreRij R;
+    QString Verwacht;
 };
 
 TEST(ScoreRegel, RangNaamScoreEnOefeningInVasteKolommen) {
@@ -20,16 +20,16 @@ TEST(ScoreRegel, RangNaamScoreEnOefeningInVasteKolommen) {
     const QString naam30 = "Annemarie van den Heuvel-Smits";
     ASSERT_EQ(naam25.size(), 25);
     const Regel gevallen[] = {
-        {1, {"vriendje", 120, 1}, "1. vriendje" + Blanco(17) + "  120    1"},
-        {10, {}, "10." + Blanco(25) + "  0    0"},
-        {3, {"", 0, 0}, "3. " + Blanco(25) + "  0    0"},
+        {1, {"vriendje", 120, 1}, "1. vriendje" + blanco(17) + "  120    1"},
+        {10, {}, "10." + blanco(25) + "  0    0"},
+        {3, {"", 0, 0}, "3. " + blanco(25) + "  0    0"},
         {2, {naam25, 50, 2}, "2. " + naam25 + "  50    2"},
         {4, {naam30, 7, 1}, "4. " + naam30 + "  7    1"},
-        {10, {"Anna", 1000, 2}, "10.Anna" + Blanco(21) + "  1000    2"},
-        {5, {"Bram", 2.5, 1}, "5. Bram" + Blanco(21) + "  2.5    1"},
+        {10, {"Anna", 1000, 2}, "10.Anna" + blanco(21) + "  1000    2"},
+        {5, {"Bram", 2.5, 1}, "5. Bram" + blanco(21) + "  2.5    1"},
     };
     for (const Regel& g : gevallen) {
-        EXPECT_EQ(ScoreRegel(g.rij, g.r), g.verwacht) << "rij " << g.rij;
+        EXPECT_EQ(ScoreRegel(g.Rij, g.R), g.Verwacht) << "rij " << g.Rij;
     }
     EXPECT_EQ(ScoreRegel(1, {"vriendje", 120, 1}).size(), 38);
 }

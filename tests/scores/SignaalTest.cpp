@@ -18,7 +18,7 @@
 namespace {
 
 // Whether the process has its own handler for `signaal` (SigCgt in /proc).
-bool VangtSignaal(qint64 pid, int signaal) {
+bool vangtSignaal(qint64 pid, int signaal) {
     QFile status(QString("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly)) {
         return false;
@@ -34,7 +34,7 @@ bool VangtSignaal(qint64 pid, int signaal) {
 
 // Waits until `klaar` holds, at most `ms` milliseconds; a guard against a
 // hang, not a measure of speed.
-bool WachtOp(const std::function<bool()>& klaar, int ms) {
+bool wachtOp(const std::function<bool()>& klaar, int ms) {
     QElapsedTimer klok;
     klok.start();
     while (!klaar()) {
@@ -47,8 +47,8 @@ bool WachtOp(const std::function<bool()>& klaar, int ms) {
 }
 
 struct Moment : GenoemdGeval {
-    int signaal;
-    int naMs; // after the handler is in place
+    int Signaal;
+    int NaMs; // after the handler is in place
 };
 
 class HetProgramma : public ::testing::TestWithParam<Moment> {};
@@ -60,9 +60,9 @@ TEST_P(HetProgramma, EindigtNormaalOpEenSignaal) {
     programma.start(KLOPSEL_PROGRAMMA, {});
     ASSERT_TRUE(programma.waitForStarted(30000));
     const qint64 pid = programma.processId();
-    EXPECT_TRUE(WachtOp([&] { return VangtSignaal(pid, GetParam().signaal); }, 30000));
-    QThread::msleep(GetParam().naMs);
-    ::kill(static_cast<pid_t>(pid), GetParam().signaal);
+    EXPECT_TRUE(wachtOp([&] { return vangtSignaal(pid, GetParam().Signaal); }, 30000));
+    QThread::msleep(GetParam().NaMs);
+    ::kill(static_cast<pid_t>(pid), GetParam().Signaal);
     ASSERT_TRUE(programma.waitForFinished(30000));
     EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programma.exitCode(), 0);
@@ -92,7 +92,7 @@ TEST_P(TijdensHetSchrijven, MaaktDeScoreAfEnLaatNiets) {
     omgeving.insert("RANGSCHIKKER_HERNOEM_MS", "1500");
     proces.setProcessEnvironment(omgeving);
     proces.start(RANGSCHIKKER, {dataMap + "/scores1.dat", "Anna", "1", "10", "20", "30", "40"});
-    ASSERT_TRUE(WachtOp([&] { return !tijdelijkeBestanden().isEmpty(); }, 30000));
+    ASSERT_TRUE(wachtOp([&] { return !tijdelijkeBestanden().isEmpty(); }, 30000));
     ::kill(static_cast<pid_t>(proces.processId()), GetParam());
     ASSERT_TRUE(proces.waitForFinished(30000));
 

@@ -25,7 +25,7 @@ namespace {
 const ScoreRij Anna{"Anna", 50, 1};
 const ScoreRij Bram{"Bram", 40, 2};
 
-QStringList Regels(const QListWidget& lijst) {
+QStringList regelsIn(const QListWidget& lijst) {
     QStringList regels;
     for (int i = 0; i < lijst.count(); ++i) {
         regels << lijst.item(i)->text();
@@ -33,7 +33,7 @@ QStringList Regels(const QListWidget& lijst) {
     return regels;
 }
 
-QStringList RegelsVan(const ScoreTabel& t) {
+QStringList regelsVan(const ScoreTabel& t) {
     QStringList regels;
     for (int i = 0; i < 10; ++i) {
         regels << ScoreRegel(i + 1, t[i]);
@@ -41,15 +41,15 @@ QStringList RegelsVan(const ScoreTabel& t) {
     return regels;
 }
 
-QListWidget& Lijst(const frmScores1& scherm) {
+QListWidget& lijstVan(const frmScores1& scherm) {
     return *Kind<QListWidget>(&scherm, "lstScores");
 }
 
-QPushButton& Knop(const frmScores1& scherm) {
+QPushButton& knop(const frmScores1& scherm) {
     return *Kind<QPushButton>(&scherm, "cmdSluiten");
 }
 
-void RuimOp() {
+void ruimOp() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -64,7 +64,7 @@ protected:
         if (frmScores1* scherm = BestaandScoresScherm()) {
             scherm->Ontlaad();
         }
-        RuimOp();
+        ruimOp();
         ZetMenu(nullptr);
         ZetScorePad({});
     }
@@ -99,21 +99,21 @@ TEST_F(TopTien, HetSchermIsGebouwdZoalsHetHoort) {
         ASSERT_NE(label, nullptr) << naam;
         EXPECT_EQ(label->text(), tekst);
     }
-    EXPECT_EQ(Lijst(scherm).parentWidget()->objectName(), "picDisabled");
-    EXPECT_EQ(Knop(scherm).text(), "Sluiten");
+    EXPECT_EQ(lijstVan(scherm).parentWidget()->objectName(), "picDisabled");
+    EXPECT_EQ(knop(scherm).text(), "Sluiten");
 }
 
 TEST_F(TopTien, DeLijstToontDeTienRegelsVanHetBestand) {
     Bestand(Tabel({Anna, Bram}));
     frmScores1& scherm = ScoresScherm();
     EXPECT_FALSE(scherm.isVisible());
-    EXPECT_EQ(Regels(Lijst(scherm)), RegelsVan(Tabel({Anna, Bram})));
+    EXPECT_EQ(regelsIn(lijstVan(scherm)), regelsVan(Tabel({Anna, Bram})));
 }
 
 TEST_F(TopTien, DeTienRegelsPassenZonderSchuiven) {
     frmScores1& scherm = ScoresScherm();
     scherm.Toon();
-    QListWidget& lijst = Lijst(scherm);
+    QListWidget& lijst = lijstVan(scherm);
     ASSERT_EQ(lijst.count(), 10);
     const QRect laatste = lijst.visualItemRect(lijst.item(9));
     EXPECT_LE(laatste.bottom(), lijst.viewport()->rect().bottom());
@@ -126,7 +126,7 @@ TEST_F(TopTien, DeLijstTekentNormaalMaarNeemtGeenInvoer) {
     Bestand(Tabel({{"WWWWWWWWWWWWWWWWWWWWWWWWW", 888, 1}}));
     frmScores1& scherm = ScoresScherm();
     scherm.Toon();
-    QListWidget& lijst = Lijst(scherm);
+    QListWidget& lijst = lijstVan(scherm);
     const QImage beeld = lijst.viewport()->grab().toImage();
     const QColor geel(255, 255, 192), blauw(0, 0, 192);
     // The right edge holds no text: it shows the list's own background.
@@ -154,14 +154,14 @@ TEST_F(TopTien, EenGemarkeerdePaginaMaaktHetSchermVerborgenEnVerverstHet) {
     ASSERT_NE(scherm, nullptr);
     EXPECT_FALSE(scherm->isVisible());
     EXPECT_EQ(t, Tabel({Anna, Bram}));
-    EXPECT_EQ(Regels(Lijst(*scherm)), RegelsVan(Tabel({Anna, Bram})));
+    EXPECT_EQ(regelsIn(lijstVan(*scherm)), regelsVan(Tabel({Anna, Bram})));
 
     // Another copy of the program wrote meanwhile: the next page ranks into that.
     const ScoreRij cor{"Cor", 60, 1};
     Bestand(Tabel({cor, Anna}));
     EXPECT_TRUE(BewaarScore(t, "Bram", 45, 2));
     EXPECT_EQ(BestaandScoresScherm(), scherm);
-    EXPECT_EQ(Regels(Lijst(*scherm)), RegelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
+    EXPECT_EQ(regelsIn(lijstVan(*scherm)), regelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
 
     // A file that cannot be read is left alone; the list keeps the last table read.
     QFile::remove(pad);
@@ -169,7 +169,7 @@ TEST_F(TopTien, EenGemarkeerdePaginaMaaktHetSchermVerborgenEnVerverstHet) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(BewaarScore(t, "Bram", 99, 2));
     EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
-    EXPECT_EQ(Regels(Lijst(*scherm)), RegelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
+    EXPECT_EQ(regelsIn(lijstVan(*scherm)), regelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
 }
 
 TEST_F(TopTien, TonenVanEenVerborgenSchermLaadtNietOpnieuw) {
@@ -179,7 +179,7 @@ TEST_F(TopTien, TonenVanEenVerborgenSchermLaadtNietOpnieuw) {
     ScoresScherm().Toon();
     EXPECT_EQ(&ScoresScherm(), scherm);
     EXPECT_TRUE(scherm->isVisible());
-    EXPECT_EQ(Regels(Lijst(*scherm)), RegelsVan(Tabel({Anna})));
+    EXPECT_EQ(regelsIn(lijstVan(*scherm)), regelsVan(Tabel({Anna})));
 }
 
 TEST_F(TopTien, EenGemarkeerdePaginaInEenLeegBestandKomtOpRijEen) {
@@ -187,7 +187,7 @@ TEST_F(TopTien, EenGemarkeerdePaginaInEenLeegBestandKomtOpRijEen) {
     ScoreTabel t;
     EXPECT_TRUE(BewaarScore(t, SpelerNaam, 120, 1));
     EXPECT_EQ(Inhoud(), "\"vriendje\",120,1\r\n" + QByteArray("\"\",0,0\r\n").repeated(9));
-    const QStringList regels = Regels(Lijst(*BestaandScoresScherm()));
+    const QStringList regels = regelsIn(lijstVan(*BestaandScoresScherm()));
     ASSERT_EQ(regels.size(), 10);
     EXPECT_EQ(regels[0], "1. vriendje" + QString(17, ' ') + "  120    1");
     EXPECT_EQ(regels[9], "10." + QString(27, ' ') + "0    0");
@@ -195,7 +195,7 @@ TEST_F(TopTien, EenGemarkeerdePaginaInEenLeegBestandKomtOpRijEen) {
 
 // Horizontal runs of ink (pixels other than the background) in one band of an
 // image, as [left, right] pairs; gaps narrower than `kier` pixels join runs.
-std::vector<std::pair<int, int>> Inkt(const QImage& beeld, QRect band, QColor achtergrond,
+std::vector<std::pair<int, int>> inkt(const QImage& beeld, QRect band, QColor achtergrond,
                                       int kier) {
     std::vector<std::pair<int, int>> stukken;
     int leeg = kier;
@@ -224,18 +224,18 @@ TEST_F(TopTien, DeKoppenStaanBovenHunKolommenMetElkeLetterbreedte) {
     frmScores1& scherm = ScoresScherm();
     scherm.Toon();
     const QImage beeld = scherm.grab().toImage();
-    QListWidget& lijst = Lijst(scherm);
+    QListWidget& lijst = lijstVan(scherm);
     const int kier = lijst.fontMetrics().horizontalAdvance(' ') / 2;
     // The runs of ink of row i: rank, name (none in an empty row), score, exercise.
     const auto rij = [&](int i) {
         const QRect r = lijst.visualItemRect(lijst.item(i));
-        return Inkt(beeld, QRect(lijst.viewport()->mapTo(&scherm, r.topLeft()), r.size()), Geel,
+        return inkt(beeld, QRect(lijst.viewport()->mapTo(&scherm, r.topLeft()), r.size()), Geel,
                     kier);
     };
     const auto kop = [&](const char* naam) {
         const QWidget* label = scherm.findChild<QWidget*>(naam);
         const auto stukken =
-            Inkt(beeld, label->geometry(), scherm.palette().color(QPalette::Window), kier);
+            inkt(beeld, label->geometry(), scherm.palette().color(QPalette::Window), kier);
         return stukken.empty() ? -1000 : stukken.front().first;
     };
     const auto drie = rij(0), twee = rij(1), leeg = rij(9);
@@ -253,7 +253,7 @@ TEST_F(TopTien, DeKoppenStaanBovenHunKolommenMetElkeLetterbreedte) {
 }
 
 struct VreemdeNaam : GenoemdGeval {
-    QString naam;
+    QString Naam;
 };
 
 class VreemdeNamen : public TopTien, public ::testing::WithParamInterface<VreemdeNaam> {};
@@ -261,19 +261,19 @@ class VreemdeNamen : public TopTien, public ::testing::WithParamInterface<Vreemd
 TEST_P(VreemdeNamen, LatenDeRijLinksNaarRechtsEnDeKolommenOpHunPlaats) {
     frmScores1& scherm = ScoresScherm();
     scherm.Toon();
-    QListWidget& lijst = Lijst(scherm);
+    QListWidget& lijst = lijstVan(scherm);
     const int kier = lijst.fontMetrics().horizontalAdvance(' ') / 2;
     const auto teken = [&](const QString& naam) {
         scherm.ToonTabel(Tabel({{naam, 88, 2}}));
         return lijst.viewport()->grab(lijst.visualItemRect(lijst.item(0))).toImage();
     };
     const QImage gewoon = teken("Anna");
-    const QImage vreemd = teken(GetParam().naam);
+    const QImage vreemd = teken(GetParam().Naam);
     ASSERT_EQ(gewoon.size(), vreemd.size());
     const QRect hoog(0, 0, 1, gewoon.height());
 
     // Rank, name, score, exercise; the name's column ends two blanks before the score.
-    const auto stukken = Inkt(gewoon, gewoon.rect(), Geel, kier);
+    const auto stukken = inkt(gewoon, gewoon.rect(), Geel, kier);
     ASSERT_EQ(stukken.size(), 4u);
     const int naamBegin = stukken[1].first;
     const int scoreBegin = stukken[2].first;
@@ -284,7 +284,7 @@ TEST_P(VreemdeNamen, LatenDeRijLinksNaarRechtsEnDeKolommenOpHunPlaats) {
     EXPECT_TRUE(gelijk(0, naamBegin)) << "the rank stays first";
     EXPECT_TRUE(gelijk(scoreBegin - kier, gewoon.width())) << "score and exercise stay in place";
     const auto naam =
-        Inkt(vreemd, QRect(naamBegin, 0, scoreBegin - kier - naamBegin, vreemd.height()), Geel, 1);
+        inkt(vreemd, QRect(naamBegin, 0, scoreBegin - kier - naamBegin, vreemd.height()), Geel, 1);
     EXPECT_FALSE(naam.empty()) << "the name is drawn";
 }
 
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
     GevalNaam);
 
 struct Sluitweg : GenoemdGeval {
-    std::function<void(frmScores1&)> sluit;
+    std::function<void(frmScores1&)> Sluit;
 };
 
 class SluitenGeval : public TopTien, public ::testing::WithParamInterface<Sluitweg> {};
@@ -308,24 +308,24 @@ TEST_P(SluitenGeval, ToontHetMenuEnGooitHetSchermWeg) {
     menu.hide();
     QPointer<frmScores1> scherm = &ScoresScherm();
     scherm->Toon();
-    GetParam().sluit(*scherm);
+    GetParam().Sluit(*scherm);
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(BestaandScoresScherm(), nullptr);
-    RuimOp();
+    ruimOp();
     EXPECT_TRUE(scherm.isNull());
 
     // The next use builds and loads the screen anew.
     Bestand(Tabel({Bram}));
-    EXPECT_EQ(Regels(Lijst(ScoresScherm())), RegelsVan(Tabel({Bram})));
+    EXPECT_EQ(regelsIn(lijstVan(ScoresScherm())), regelsVan(Tabel({Bram})));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Wegen, SluitenGeval,
     ::testing::Values(
-        Sluitweg{"klik", [](frmScores1& s) { QTest::mouseClick(&Knop(s), Qt::LeftButton); }},
+        Sluitweg{"klik", [](frmScores1& s) { QTest::mouseClick(&knop(s), Qt::LeftButton); }},
         Sluitweg{"AltF4", [](frmScores1& s) { s.close(); }},
         Sluitweg{"EnterOpHetScherm", [](frmScores1& s) { QTest::keyClick(&s, Qt::Key_Return); }},
-        Sluitweg{"EnterOpDeKnop", [](frmScores1& s) { QTest::keyClick(&Knop(s), Qt::Key_Enter); }}),
+        Sluitweg{"EnterOpDeKnop", [](frmScores1& s) { QTest::keyClick(&knop(s), Qt::Key_Enter); }}),
     GevalNaam);
 
 } // namespace

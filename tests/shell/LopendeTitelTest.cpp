@@ -20,8 +20,8 @@ TEST(LopendeTitel, SchuiftElkeTikEenTekenOpEnBegintWeerRond) {
     ZetScriptDialogen();
     ZetOpnameAudio();
     struct Geval {
-        std::function<Scherm*()> maak;
-        QString caption;
+        std::function<Scherm*()> Maak;
+        QString Caption;
     };
     const std::vector<Geval> gevallen = {
         {[] { return new frmMenu(); }, "  KLOPSEL"},
@@ -29,20 +29,20 @@ TEST(LopendeTitel, SchuiftElkeTikEenTekenOpEnBegintWeerRond) {
         {[] { return new frmKlopsel2(); }, "  KLOPSEL  2"},
     };
     for (const Geval& g : gevallen) {
-        const std::unique_ptr<Scherm> s(g.maak());
+        const std::unique_ptr<Scherm> s(g.Maak());
         s->Laad();
         s->Toon();
-        const QString start = QString(30, ' ') + g.caption;
+        const QString start = QString(30, ' ') + g.Caption;
         LopendeTitel* titel = Kind<LopendeTitel>(s.get(), QString());
         EXPECT_EQ(titel->TitelTekst(), start);
         const QTimer* tmrTitel = Kind<QTimer>(s.get(), "tmrTitel");
-        EXPECT_EQ(tmrTitel->interval(), 600) << g.caption.toStdString();
-        EXPECT_TRUE(tmrTitel->isActive()) << g.caption.toStdString();
+        EXPECT_EQ(tmrTitel->interval(), 600) << g.Caption.toStdString();
+        EXPECT_TRUE(tmrTitel->isActive()) << g.Caption.toStdString();
         for (int n = 1; n <= start.size() + 5; ++n) {
             titel->tmrTitel_Timer();
             const int r = n % start.size();
             ASSERT_EQ(s->windowTitle(), start.mid(r) + start.left(r))
-                << g.caption.toStdString() << " " << n;
+                << g.Caption.toStdString() << " " << n;
         }
     }
     ZetMenu(nullptr);

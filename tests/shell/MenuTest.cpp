@@ -100,7 +100,7 @@ TEST_F(Menu, TerugUitEenOefeningIsHetMenuZoalsHetWas) {
     auto* scherm = OpenOefening1();
     ASSERT_NE(scherm, nullptr);
     EXPECT_FALSE(menu->isVisible());
-    dialogen.antwoorden = {Antwoord::Nee};
+    dialogen.Antwoorden = {Antwoord::Nee};
     Kind<Plaatje>(scherm, "imgSluiten")->Click();
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(Hint(), "tik het aantal klankgroepen in");
@@ -110,9 +110,9 @@ TEST_F(Menu, TerugUitEenOefeningIsHetMenuZoalsHetWas) {
 }
 
 TEST_F(Menu, MuziekAanUitEnEenDeuntjeGekozenOpEenOefenscherm) {
-    audio.toestand = Audio::Speelt;
+    audio.Toestand = Audio::Speelt;
     Kind<Plaatje>(menu, "imgMuziek")->Click();
-    EXPECT_EQ(audio.toestand, Audio::Gestopt);
+    EXPECT_EQ(audio.Toestand, Audio::Gestopt);
 
     Kind<QPushButton>(menu, "cmdOefening2")->click();
     auto* scherm = ZichtbaarScherm<frmKlopsel2>();
@@ -128,16 +128,16 @@ TEST_F(Menu, MuziekAanUitEnEenDeuntjeGekozenOpEenOefenscherm) {
     EXPECT_EQ(host->MuziekNr(), "6");
     Kind<QPushButton>(scherm, "cmdMuziekKeuze")->click();
     EXPECT_FALSE(Kind<QGroupBox>(scherm, "fraMuziek")->isVisible());
-    EXPECT_EQ(audio.toestand, Audio::Speelt);
-    EXPECT_TRUE(audio.handelingen.contains("bestand " + data.Pad("Geluid", "singingrain.mid")));
+    EXPECT_EQ(audio.Toestand, Audio::Speelt);
+    EXPECT_TRUE(audio.Handelingen.contains("bestand " + data.Pad("Geluid", "singingrain.mid")));
 
     // The same tune plays when "O.K." is pressed on the menu without a choice.
-    dialogen.antwoorden = {Antwoord::Nee};
+    dialogen.Antwoorden = {Antwoord::Nee};
     Kind<Plaatje>(scherm, "imgSluiten")->Click();
-    audio.handelingen.clear();
+    audio.Handelingen.clear();
     Kind<Plaatje>(menu, "imgMuziek2")->Click();
     Kind<QPushButton>(menu, "cmdMuziekKeuze")->click();
-    EXPECT_TRUE(audio.handelingen.contains("bestand " + data.Pad("Geluid", "singingrain.mid")));
+    EXPECT_TRUE(audio.Handelingen.contains("bestand " + data.Pad("Geluid", "singingrain.mid")));
 }
 
 // While its frame is open the choice icon ignores clicks, and keeps its own
@@ -153,9 +153,9 @@ TEST_F(Menu, MuziekKeuzeIcoonDoetNietsZolangZijnKaderOpenIs) {
     QTest::mouseClick(imgMuziek2, Qt::LeftButton);
     EXPECT_FALSE(fraMuziek->isVisible());
     // The on/off icon still works.
-    audio.toestand = Audio::Gestopt;
+    audio.Toestand = Audio::Gestopt;
     QTest::mouseClick(Kind<Plaatje>(menu, "imgMuziek"), Qt::LeftButton);
-    EXPECT_EQ(audio.toestand, Audio::Speelt);
+    EXPECT_EQ(audio.Toestand, Audio::Speelt);
 
     fraMuziek->show();
     Kind<QPushButton>(menu, "cmdMuziekKeuze")->click();
@@ -191,7 +191,7 @@ TEST_F(Menu, HelpSchermenSluitenMetDeOefeningEnBijEenKlikOpOefening1) {
 
     imgHelp->Click();
     EXPECT_EQ(helpSchermen().size(), 1);
-    dialogen.antwoorden = {Antwoord::Nee};
+    dialogen.Antwoorden = {Antwoord::Nee};
     Kind<Plaatje>(s, "imgSluiten")->Click();
     EXPECT_EQ(helpSchermen().size(), 0);
 }
@@ -211,7 +211,7 @@ TEST_F(Menu, AfsluitenVanuitHetMenuBedanktHetKindEnBeeindigtHetProgramma) {
         auto* einde = ZichtbaarScherm<frmEinde>();
         ASSERT_NE(einde, nullptr);
         EXPECT_TRUE(m->IsOntladen());
-        EXPECT_EQ(dialogen.berichten.size(), 0u);
+        EXPECT_EQ(dialogen.Berichten.size(), 0u);
         EXPECT_EQ(Kind<QLabel>(einde, "lblNaam")->text(), naam.isEmpty() ? "vriendje" : naam);
         // The drummer fills his box: the picture is stretched over it.
         auto* imgEinde = Kind<Plaatje>(einde, "imgEinde");
@@ -230,10 +230,10 @@ TEST_F(Menu, AfsluitenVanuitHetMenuBedanktHetKindEnBeeindigtHetProgramma) {
         QTest::keyClick(einde, Qt::Key_Escape);
         einde->close();
         EXPECT_TRUE(einde->isVisible());
-        EXPECT_EQ(bureaublad.einden, 0);
+        EXPECT_EQ(bureaublad.Einden, 0);
         einde->Timer1_Timer();
-        EXPECT_EQ(bureaublad.einden, 1);
-        bureaublad.einden = 0;
+        EXPECT_EQ(bureaublad.Einden, 1);
+        bureaublad.Einden = 0;
         delete einde;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -244,11 +244,11 @@ TEST_F(Menu, SlotschermEindigtOpTijdOokZonderZijnPlaatje) {
     einde.Laad();
     einde.Toon();
     EXPECT_TRUE(Kind<Plaatje>(&einde, "imgEinde")->Picture().isNull());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bureaublad.einden == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bureaublad.Einden == 1; }, 5000));
 }
 
 TEST_F(Menu, InfoschermGeeftZijnAdressenAanHetBureaublad) {
-    const std::vector<QUrl>& adressen = bureaublad.adressen;
+    const std::vector<QUrl>& adressen = bureaublad.Adressen;
     Kind<Plaatje>(menu, "imgInfo")->Click();
     auto* info = ZichtbaarScherm<frmGebruik>();
     ASSERT_NE(info, nullptr);

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void Opruimen() {
+void opruimen() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         w->deleteLater();
     }
@@ -29,14 +29,14 @@ protected:
     void SetUp() override { data.Woordenlijst(); }
     void TearDown() override {
         Willekeur::ZetBron({});
-        Opruimen();
+        opruimen();
     }
 
     // Runs the intro's start-up with the given answer to the name prompt.
     void Start(std::optional<QString> naam) {
         SpelerNaam.clear();
         if (naam) {
-            dialogen.invoer.push_back(*naam);
+            dialogen.Ingetypt.push_back(*naam);
         }
         auto* intro = new frmIntro();
         intro->Toon();
@@ -51,8 +51,8 @@ protected:
 
 TEST_F(Opstart, NaamWordtAlleenVriendjeAlsHijLeegIs) {
     struct Geval {
-        std::optional<QString> antwoord;
-        QString naam;
+        std::optional<QString> Antwoord;
+        QString Naam;
     };
     const std::vector<Geval> gevallen = {
         {std::nullopt, "vriendje"},                                // Cancel
@@ -61,17 +61,17 @@ TEST_F(Opstart, NaamWordtAlleenVriendjeAlsHijLeegIs) {
         {QString("Anna-Sophie van Dijk"), "Anna-Sophie van Dijk"}, // 20 characters, kept whole
     };
     for (const auto& g : gevallen) {
-        Start(g.antwoord);
-        EXPECT_EQ(SpelerNaam, g.naam);
-        Opruimen();
+        Start(g.Antwoord);
+        EXPECT_EQ(SpelerNaam, g.Naam);
+        opruimen();
     }
-    EXPECT_TRUE(dialogen.berichten.empty());
+    EXPECT_TRUE(dialogen.Berichten.empty());
 }
 
 TEST_F(Opstart, OpstartLooptEenKeerInDeJuisteVolgorde) {
     bool menuZichtbaar = false;
     bool introNogOpen = false;
-    dialogen.bijInvoer = [&](const QString&) {
+    dialogen.BijInvoer = [&](const QString&) {
         menuZichtbaar = ZichtbaarScherm<frmMenu>() != nullptr;
         introNogOpen = ZichtbaarScherm<frmIntro>() != nullptr;
     };
@@ -84,17 +84,17 @@ TEST_F(Opstart, OpstartLooptEenKeerInDeJuisteVolgorde) {
     intro->Timer1_Timer();
     intro->Timer1_Timer();
 
-    ASSERT_EQ(dialogen.invoerTitels.size(), 1u);
-    EXPECT_EQ(dialogen.invoerTitels[0], "JE NAAM IS ...");
+    ASSERT_EQ(dialogen.InvoerTitels.size(), 1u);
+    EXPECT_EQ(dialogen.InvoerTitels[0], "JE NAAM IS ...");
     EXPECT_TRUE(menuZichtbaar);
     EXPECT_TRUE(introNogOpen);
     EXPECT_TRUE(intro->IsOntladen());
     EXPECT_FALSE(timer1->isActive());
     ASSERT_NE(MuziekHost(), nullptr);
     // Host Load (start, off, on), then the intro's own start, off, on.
-    EXPECT_EQ(audio.handelingen.filter("speel").size(), 4);
-    EXPECT_EQ(audio.handelingen.filter("stop").size(), 2);
-    EXPECT_EQ(audio.toestand, Audio::Speelt);
+    EXPECT_EQ(audio.Handelingen.filter("speel").size(), 4);
+    EXPECT_EQ(audio.Handelingen.filter("stop").size(), 2);
+    EXPECT_EQ(audio.Toestand, Audio::Speelt);
     EXPECT_NE(ZichtbaarScherm<frmMenu>(), nullptr);
 }
 
@@ -131,11 +131,11 @@ TEST_F(Opstart, MenuOpentEenOefeningEnVerdwijnt) {
 
 TEST_F(Opstart, EenWoordenlijstDieGeenRijKanVullenStuurtHetKindTerugNaarHetMenu) {
     struct Geval {
-        QByteArray lijst;
-        int soort;
-        QString fragment;
+        QByteArray Lijst;
+        int Soort;
+        QString Fragment;
         // Fails on the page after the first, when the menu is hidden.
-        bool bijVolgende = false;
+        bool BijVolgende = false;
     };
     const std::vector<Geval> gevallen = {
         {QByteArray(), 1, "is niet gevonden"},
@@ -149,38 +149,38 @@ TEST_F(Opstart, EenWoordenlijstDieGeenRijKanVullenStuurtHetKindTerugNaarHetMenu)
     ASSERT_NE(menu, nullptr);
     const QString pad = data.Pad("Data", "klopsel.txt");
     for (const auto& g : gevallen) {
-        const std::string wat = g.fragment.toStdString();
+        const std::string wat = g.Fragment.toStdString();
         // Draws that pick the lines 2, 3, ... in turn.
         auto volgende = std::make_shared<int>(2);
         Willekeur::ZetBron(
             [volgende] { return (static_cast<float>((*volgende)++) - 0.5f) / 956.0f; });
         const auto zetLijst = [&] {
-            if (g.lijst.isNull()) {
+            if (g.Lijst.isNull()) {
                 QFile::remove(pad);
             } else {
-                data.Schrijf("Data", "klopsel.txt", g.lijst);
+                data.Schrijf("Data", "klopsel.txt", g.Lijst);
             }
         };
-        if (!g.bijVolgende) {
+        if (!g.BijVolgende) {
             zetLijst();
         }
-        dialogen.berichten.clear();
-        Kind<QPushButton>(menu, g.soort == 1 ? "cmdOefening1" : "cmdOefening2")->click();
-        if (g.bijVolgende) {
+        dialogen.Berichten.clear();
+        Kind<QPushButton>(menu, g.Soort == 1 ? "cmdOefening1" : "cmdOefening2")->click();
+        if (g.BijVolgende) {
             auto* scherm = ZichtbaarScherm<frmKlopsel2>();
             ASSERT_NE(scherm, nullptr) << wat;
             ASSERT_FALSE(menu->isVisible()) << wat;
             zetLijst();
             scherm->findChild<QPushButton*>("cmdJuist")->click();
-            dialogen.berichten.clear();
+            dialogen.Berichten.clear();
             scherm->findChild<QPushButton*>("cmdVolgende")->click();
         }
-        ASSERT_EQ(dialogen.berichten.size(), 1u) << wat;
-        const GetoondBericht& bericht = dialogen.berichten[0];
-        EXPECT_TRUE(bericht.tekst.contains(g.fragment)) << bericht.tekst.toStdString();
-        EXPECT_TRUE(bericht.tekst.contains(pad)) << wat;
-        EXPECT_TRUE(bericht.tekst.contains("klopsel.txt")) << wat;
-        EXPECT_EQ(bericht.pictogram, Pictogram::Kritiek) << wat;
+        ASSERT_EQ(dialogen.Berichten.size(), 1u) << wat;
+        const GetoondBericht& bericht = dialogen.Berichten[0];
+        EXPECT_TRUE(bericht.Tekst.contains(g.Fragment)) << bericht.Tekst.toStdString();
+        EXPECT_TRUE(bericht.Tekst.contains(pad)) << wat;
+        EXPECT_TRUE(bericht.Tekst.contains("klopsel.txt")) << wat;
+        EXPECT_EQ(bericht.Pictogram, Pictogram::Kritiek) << wat;
         EXPECT_TRUE(menu->isVisible()) << wat;
         EXPECT_EQ(ZichtbaarScherm<frmKlopsel1>(), nullptr) << wat;
         EXPECT_EQ(ZichtbaarScherm<frmKlopsel2>(), nullptr) << wat;
@@ -217,9 +217,9 @@ TEST_F(Opstart, IntroHeeftEenVensterRandEnEenOmlijndKader) {
 // the work area lies; the offscreen screen is 800 x 600, the layout's own size.
 TEST(OpmaakVraag, ZegtWaarEenPuntInTwipsOpHetSchermStaat) {
     struct Geval {
-        QStringList argumenten;
-        int uitkomst;
-        QString uitvoer;
+        QStringList Argumenten;
+        int Uitkomst;
+        QString Uitvoer;
     };
     const std::vector<Geval> gevallen = {
         {{"--opmaak", "0", "0"}, 0, "0 0\n"},
@@ -229,9 +229,9 @@ TEST(OpmaakVraag, ZegtWaarEenPuntInTwipsOpHetSchermStaat) {
     };
     for (const Geval& g : gevallen) {
         QProcess programma;
-        programma.start(KLOPSEL_PROGRAMMA, g.argumenten);
-        ASSERT_TRUE(programma.waitForFinished(30000)) << g.argumenten.join(' ').toStdString();
-        EXPECT_EQ(programma.exitCode(), g.uitkomst) << g.argumenten.join(' ').toStdString();
-        EXPECT_EQ(QString::fromUtf8(programma.readAllStandardOutput()), g.uitvoer);
+        programma.start(KLOPSEL_PROGRAMMA, g.Argumenten);
+        ASSERT_TRUE(programma.waitForFinished(30000)) << g.Argumenten.join(' ').toStdString();
+        EXPECT_EQ(programma.exitCode(), g.Uitkomst) << g.Argumenten.join(' ').toStdString();
+        EXPECT_EQ(QString::fromUtf8(programma.readAllStandardOutput()), g.Uitvoer);
     }
 }

@@ -47,8 +47,8 @@ protected:
 };
 
 // The label of a real message box for a text the program asked to show.
-QLabel* BoxLabel(std::unique_ptr<QMessageBox>& box, const GetoondBericht& bericht) {
-    box = MaakBerichtBox(bericht.titel, bericht.tekst, bericht.pictogram, bericht.knoppen);
+QLabel* boxLabel(std::unique_ptr<QMessageBox>& box, const GetoondBericht& bericht) {
+    box = MaakBerichtBox(bericht.Titel, bericht.Tekst, bericht.Pictogram, bericht.Knoppen);
     return box->findChild<QLabel*>("qt_msgbox_label");
 }
 } // namespace
@@ -65,16 +65,16 @@ TEST_F(SchermTekst, BuitenTekstStaatLetterlijkOpElkScherm) {
     // The verdict of a page of empty answers, in the box Qt would show.
     auto oplossingen = [&](frmKlopsel* s) {
         open(s);
-        dialogen.berichten.clear();
+        dialogen.Berichten.clear();
         s->cmdJuist_Click();
-        const GetoondBericht& b = dialogen.berichten.at(0);
-        box = MaakBerichtBox(b.titel, b.tekst, b.pictogram, b.knoppen);
+        const GetoondBericht& b = dialogen.Berichten.at(0);
+        box = MaakBerichtBox(b.Titel, b.Tekst, b.Pictogram, b.Knoppen);
         return box->findChild<QLabel*>("qt_msgbox_label");
     };
     struct Geval {
-        const char* waar;
-        std::function<QLabel*()> toon;
-        QString getoond;
+        const char* Waar;
+        std::function<QLabel*()> Toon;
+        QString Getoond;
     };
     const std::vector<Geval> gevallen = {
         {"naam op het slotscherm", [&] { return Kind<QLabel>(open(new frmEinde()), "lblNaam"); },
@@ -89,13 +89,13 @@ TEST_F(SchermTekst, BuitenTekstStaatLetterlijkOpElkScherm) {
          Opmaak + "  =  2   klankgroep(en)\r\n"},
     };
     for (const Geval& g : gevallen) {
-        QLabel* label = g.toon();
-        ASSERT_NE(label, nullptr) << g.waar;
-        EXPECT_EQ(label->textFormat(), Qt::PlainText) << g.waar;
-        EXPECT_TRUE(label->text().contains(g.getoond))
-            << g.waar << ": " << label->text().toStdString();
+        QLabel* label = g.Toon();
+        ASSERT_NE(label, nullptr) << g.Waar;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << g.Waar;
+        EXPECT_TRUE(label->text().contains(g.Getoond))
+            << g.Waar << ": " << label->text().toStdString();
         if (box) {
-            EXPECT_EQ(label->text(), dialogen.berichten.at(0).tekst) << g.waar;
+            EXPECT_EQ(label->text(), dialogen.Berichten.at(0).Tekst) << g.Waar;
         }
     }
 }
@@ -103,8 +103,8 @@ TEST_F(SchermTekst, BuitenTekstStaatLetterlijkOpElkScherm) {
 TEST_F(SchermTekst, NaamBlijftBinnenHetSlotscherm) {
     enum class Vorm { Past, Krimpt, Breekt };
     struct Naam {
-        QString tekst;
-        Vorm vorm;
+        QString Tekst;
+        Vorm Verwacht;
     };
     const std::vector<Naam> namen = {
         {"Sam", Vorm::Past},

@@ -10,8 +10,8 @@
 TEST(LaadGeluid, LeestHetHeleBestandEnKniptSpatiesAanBeideKanten) {
     DataMap data;
     struct Geval {
-        QByteArray inhoud;
-        QByteArray beeld;
+        QByteArray Inhoud;
+        QByteArray Beeld;
     };
     const QByteArray groot = QByteArray("RIFF") + QByteArray(5000, 'x') + "eind";
     const std::vector<Geval> gevallen = {
@@ -23,8 +23,8 @@ TEST(LaadGeluid, LeestHetHeleBestandEnKniptSpatiesAanBeideKanten) {
         {groot + "   ", groot},
     };
     for (const auto& g : gevallen) {
-        data.Schrijf("Geluid", "goed.wav", g.inhoud);
-        EXPECT_EQ(LaadGeluid("goed.wav"), g.beeld) << g.inhoud.left(20).toStdString();
+        data.Schrijf("Geluid", "goed.wav", g.Inhoud);
+        EXPECT_EQ(LaadGeluid("goed.wav"), g.Beeld) << g.Inhoud.left(20).toStdString();
     }
 }
 
@@ -37,20 +37,20 @@ TEST(LaadGeluid, EenOntbrekendBestandGeeftHetLegeBeeld) {
 TEST(SpeelEffect, SpeeltAlleenAlsDeInstellingEenIs) {
     OpnameAudio& audio = ZetOpnameAudio();
     SpeelEffect(0, "RIFF");
-    EXPECT_TRUE(audio.geluiden.empty());
+    EXPECT_TRUE(audio.Geluiden.empty());
     SpeelEffect(1, "RIFF");
     SpeelEffect(1, "");
-    ASSERT_EQ(audio.geluiden.size(), 2u);
-    EXPECT_EQ(audio.geluiden[0], "RIFF");
+    ASSERT_EQ(audio.Geluiden.size(), 2u);
+    EXPECT_EQ(audio.Geluiden[0], "RIFF");
     // The call is made for an empty image too; the output copes with it.
-    EXPECT_TRUE(audio.geluiden[1].isEmpty());
+    EXPECT_TRUE(audio.Geluiden[1].isEmpty());
 }
 
 TEST(Muziek, AanUitVolgtDeSpeeltoestand) {
     OpnameAudio& audio = ZetOpnameAudio();
     struct Geval {
-        int toestand;
-        QStringList handelingen;
+        int Toestand;
+        QStringList Handelingen;
     };
     const std::vector<Geval> gevallen = {
         {Audio::Speelt, {"stop"}},
@@ -59,10 +59,10 @@ TEST(Muziek, AanUitVolgtDeSpeeltoestand) {
         {3, {}},
     };
     for (const auto& g : gevallen) {
-        audio.handelingen.clear();
-        audio.toestand = g.toestand;
+        audio.Handelingen.clear();
+        audio.Toestand = g.Toestand;
         MuziekAanUit();
-        EXPECT_EQ(audio.handelingen, g.handelingen) << g.toestand;
+        EXPECT_EQ(audio.Handelingen, g.Handelingen) << g.Toestand;
     }
 }
 
@@ -78,13 +78,13 @@ TEST(Muziek, HostStartHetOpstartdeuntjeEnDeKeuzeVolgtTxtMuziek) {
     EXPECT_EQ(host.windowTitle(), "MUZIEK");
     host.Laad();
     // Start, off, on: the music plays when the Load ends.
-    EXPECT_EQ(audio.handelingen, QStringList({"bestand " + data.Pad("Geluid", "cooleys.mid"),
+    EXPECT_EQ(audio.Handelingen, QStringList({"bestand " + data.Pad("Geluid", "cooleys.mid"),
                                               "speel", "stop", "speel"}));
-    EXPECT_EQ(audio.toestand, Audio::Speelt);
+    EXPECT_EQ(audio.Toestand, Audio::Speelt);
 
-    audio.handelingen.clear();
+    audio.Handelingen.clear();
     SpeelKeuze();
-    EXPECT_EQ(audio.handelingen,
+    EXPECT_EQ(audio.Handelingen,
               QStringList(
                   {"stop", "bestand " + data.Pad("Geluid", "pipeswed.mid"), "aantal 20", "speel"}));
 
@@ -92,10 +92,10 @@ TEST(Muziek, HostStartHetOpstartdeuntjeEnDeKeuzeVolgtTxtMuziek) {
     MuziekAanUit();
     host.ZetMuziekNr("6");
     EXPECT_EQ(txtMuziek->text(), "6");
-    audio.handelingen.clear();
+    audio.Handelingen.clear();
     SpeelKeuze();
-    EXPECT_EQ(audio.handelingen.value(1), "bestand " + data.Pad("Geluid", "singingrain.mid"));
-    EXPECT_EQ(audio.toestand, Audio::Speelt);
+    EXPECT_EQ(audio.Handelingen.value(1), "bestand " + data.Pad("Geluid", "singingrain.mid"));
+    EXPECT_EQ(audio.Toestand, Audio::Speelt);
 }
 
 TEST(Muziek, ElkNummerHeeftZijnBestand) {
@@ -120,7 +120,7 @@ TEST(Muziek, OntladenVanDeHostStoptSpelendeMuziek) {
     OpnameAudio& audio = ZetOpnameAudio();
     {
         frmMuziek host;
-        audio.toestand = Audio::Speelt;
+        audio.Toestand = Audio::Speelt;
     }
-    EXPECT_EQ(audio.handelingen, QStringList({"stop"}));
+    EXPECT_EQ(audio.Handelingen, QStringList({"stop"}));
 }

@@ -11,7 +11,7 @@
 // Plays through SDL2_mixer's disk driver, which writes what it would send to
 // the sound card into a file, and looks for sound in that file.
 namespace {
-int HoogsteMonster(const QByteArray& ruw) {
+int hoogsteMonster(const QByteArray& ruw) {
     int hoogste = 0;
     for (qsizetype i = 0; i + 1 < ruw.size(); i += 2) {
         hoogste = std::max(hoogste, std::abs(int(qFromLittleEndian<qint16>(ruw.constData() + i))));
@@ -36,7 +36,7 @@ TEST(SdlAudio, SpeeltEenWavBeeldEnEenMidiDeuntjeOpHetApparaat) {
         EXPECT_GE(klok.elapsed(), 250);
         QFile f(uitvoer);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_GT(HoogsteMonster(f.readAll()), 3000);
+        EXPECT_GT(hoogsteMonster(f.readAll()), 3000);
 
         const QString tune = map.filePath("tune.mid");
         QFile midi(tune);
@@ -51,7 +51,7 @@ TEST(SdlAudio, SpeeltEenWavBeeldEnEenMidiDeuntjeOpHetApparaat) {
         audio->Stop();
         EXPECT_EQ(audio->SpeelToestand(), Audio::Gestopt);
         f.seek(voor);
-        EXPECT_GT(HoogsteMonster(f.readAll()), 500);
+        EXPECT_GT(hoogsteMonster(f.readAll()), 500);
 
         // Nonsense and empty images play nothing and do not fail.
         audio->SpeelGeluid(QByteArray());

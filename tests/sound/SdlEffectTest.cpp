@@ -17,34 +17,34 @@
 // made SDL allocate them before finding a few bytes.
 namespace {
 
-QByteArray Le32(quint32 v) {
+QByteArray le32(quint32 v) {
     char d[4];
     qToLittleEndian(v, d);
     return QByteArray(d, 4);
 }
 
-QByteArray Le16(quint16 v) {
+QByteArray le16(quint16 v) {
     char d[2];
     qToLittleEndian(v, d);
     return QByteArray(d, 2);
 }
 
-QByteArray Fmt(int rate, int bits) {
+QByteArray fmt(int rate, int bits) {
     const int blok = bits / 8;
-    return "fmt " + Le32(16) + Le16(1) + Le16(1) + Le32(rate) + Le32(rate * blok) + Le16(blok) +
-           Le16(bits);
+    return "fmt " + le32(16) + le16(1) + le16(1) + le32(rate) + le32(rate * blok) + le16(blok) +
+           le16(bits);
 }
 
 // A mono PCM WAV of `bytes` bytes of sound at `rate` Hz; the data chunk may
 // claim another length than it has.
-QByteArray Wav(int rate, int bytes, int bits = 8, std::optional<quint32> claimed = {}) {
+QByteArray wav(int rate, int bytes, int bits = 8, std::optional<quint32> claimed = {}) {
     QByteArray data(bytes, '\0');
     for (int i = 0; i < bytes; ++i) {
         data[i] = static_cast<char>(i * 37);
     }
     const QByteArray body =
-        "WAVE" + Fmt(rate, bits) + "data" + Le32(claimed.value_or(bytes)) + data;
-    return "RIFF" + Le32(body.size()) + body;
+        "WAVE" + fmt(rate, bits) + "data" + le32(claimed.value_or(bytes)) + data;
+    return "RIFF" + le32(body.size()) + body;
 }
 
 // SDL's allocator, wrapped to record the largest block it hands out.
@@ -54,21 +54,21 @@ SDL_calloc_func sdlCalloc;
 SDL_realloc_func sdlRealloc;
 SDL_free_func sdlFree;
 
-void Noteer(size_t n) {
+void noteer(size_t n) {
     size_t oud = grootsteBlok;
     while (n > oud && !grootsteBlok.compare_exchange_weak(oud, n)) {
     }
 }
-void* TelMalloc(size_t n) {
-    Noteer(n);
+void* telMalloc(size_t n) {
+    noteer(n);
     return sdlMalloc(n);
 }
-void* TelCalloc(size_t n, size_t m) {
-    Noteer(n * m);
+void* telCalloc(size_t n, size_t m) {
+    noteer(n * m);
     return sdlCalloc(n, m);
 }
-void* TelRealloc(void* p, size_t n) {
-    Noteer(n);
+void* telRealloc(void* p, size_t n) {
+    noteer(n);
     return sdlRealloc(p, n);
 }
 
@@ -76,7 +76,7 @@ class SdlEffect : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         SDL_GetMemoryFunctions(&sdlMalloc, &sdlCalloc, &sdlRealloc, &sdlFree);
-        SDL_SetMemoryFunctions(TelMalloc, TelCalloc, TelRealloc, sdlFree);
+        SDL_SetMemoryFunctions(telMalloc, telCalloc, telRealloc, sdlFree);
         qputenv("SDL_AUDIODRIVER", "dummy");
         uitvoer = MaakSdlAudio().release();
         uitvoer->Open();
@@ -90,38 +90,38 @@ protected:
 
 TEST_F(SdlEffect, AlleenKorteWavBeeldenWordenGedecodeerdEnGeenKostMeerDanHetBevat) {
     struct Geval {
-        const char* wat;
-        QByteArray beeld;
-        int ms; // expected length, or -1 when the image is refused
+        const char* Wat;
+        QByteArray Beeld;
+        int Ms; // expected length, or -1 when the image is refused
     };
-    QByteArray fmtTeLang = Wav(8000, 800);
-    fmtTeLang.replace(16, 4, Le32(0xFFFFFFF0u));
+    QByteArray fmtTeLang = wav(8000, 800);
+    fmtTeLang.replace(16, 4, le32(0xFFFFFFF0u));
     const Geval gevallen[] = {
         {"the tests' sine", MaakWav(300), 300},
-        {"nine seconds at 8 kHz", Wav(8000, 72000), 9000},
-        {"eleven seconds at 8 kHz", Wav(8000, 88000), -1},
-        {"20 kB at 1 Hz, over five hours", Wav(1, 20480), -1},
+        {"nine seconds at 8 kHz", wav(8000, 72000), 9000},
+        {"eleven seconds at 8 kHz", wav(8000, 88000), -1},
+        {"20 kB at 1 Hz, over five hours", wav(1, 20480), -1},
         {"a MIDI tune", MaakMidi(), -1},
         {"a RIFF without a WAVE body", "RIFF....WAVEjunk", -1},
         {"bytes that leaked a source", QByteArray("RIsf\x83\0\0\0\0%\x16", 11), -1},
         {"nothing", QByteArray(), -1},
         // Cut to what is there, the sound plays as far as its bytes go.
-        {"4 bytes of data claiming 3.4 GB", Wav(22050, 4, 16, 0xCEFFFFFEu), 0},
-        {"half a second claiming a whole one", Wav(8000, 4000, 8, 8000).left(44 + 4000), 500},
+        {"4 bytes of data claiming 3.4 GB", wav(22050, 4, 16, 0xCEFFFFFEu), 0},
+        {"half a second claiming a whole one", wav(8000, 4000, 8, 8000).left(44 + 4000), 500},
         {"a format chunk claiming 4 GB", fmtTeLang, -1},
     };
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.wat);
+        SCOPED_TRACE(g.Wat);
         grootsteBlok = 0;
-        Mix_Chunk* stuk = LaadEffect(g.beeld);
+        Mix_Chunk* stuk = LaadEffect(g.Beeld);
         // Ten seconds of output sound take under 2 MB; conversion needs a few times that.
         EXPECT_LT(grootsteBlok, 32u << 20);
-        if (g.ms < 0) {
+        if (g.Ms < 0) {
             EXPECT_EQ(stuk, nullptr);
             continue;
         }
         ASSERT_NE(stuk, nullptr);
-        EXPECT_NEAR(EffectDuur(stuk), g.ms, 20);
+        EXPECT_NEAR(EffectDuur(stuk), g.Ms, 20);
         Mix_FreeChunk(stuk);
     }
 }

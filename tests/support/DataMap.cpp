@@ -71,12 +71,12 @@ void DataMap::Plaatje(const QString& map, const QString& naam) const {
 }
 
 namespace {
-void Zet32(QByteArray& b, quint32 v) {
+void zet32(QByteArray& b, quint32 v) {
     char d[4];
     qToLittleEndian(v, d);
     b.append(d, 4);
 }
-void Zet16(QByteArray& b, quint16 v) {
+void zet16(QByteArray& b, quint16 v) {
     char d[2];
     qToLittleEndian(v, d);
     b.append(d, 2);
@@ -89,21 +89,21 @@ QByteArray MaakWav(int milliseconden, int frequentie) {
     QByteArray data;
     for (int i = 0; i < monsters; ++i) {
         const double t = static_cast<double>(i) / rate;
-        Zet16(data, static_cast<quint16>(
+        zet16(data, static_cast<quint16>(
                         static_cast<qint16>(12000 * std::sin(2 * M_PI * frequentie * t))));
     }
     QByteArray wav = "RIFF";
-    Zet32(wav, 36 + data.size());
+    zet32(wav, 36 + data.size());
     wav += "WAVEfmt ";
-    Zet32(wav, 16);
-    Zet16(wav, 1);
-    Zet16(wav, 1);
-    Zet32(wav, rate);
-    Zet32(wav, rate * 2);
-    Zet16(wav, 2);
-    Zet16(wav, 16);
+    zet32(wav, 16);
+    zet16(wav, 1);
+    zet16(wav, 1);
+    zet32(wav, rate);
+    zet32(wav, rate * 2);
+    zet16(wav, 2);
+    zet16(wav, 16);
     wav += "data";
-    Zet32(wav, data.size());
+    zet32(wav, data.size());
     return wav + data;
 }
 

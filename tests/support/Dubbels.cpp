@@ -4,31 +4,31 @@
 
 Antwoord ScriptDialogen::Bericht(const QString& titel, const QString& tekst, Pictogram pictogram,
                                  Knoppen knoppen) {
-    berichten.push_back({titel, tekst, pictogram, knoppen});
-    if (bijBericht) {
-        bijBericht(berichten.back());
+    Berichten.push_back({titel, tekst, pictogram, knoppen});
+    if (BijBericht) {
+        BijBericht(Berichten.back());
     }
     if (knoppen == Knoppen::OK) {
         return Antwoord::OK;
     }
-    if (antwoorden.empty()) {
+    if (Antwoorden.empty()) {
         return Antwoord::Nee;
     }
-    const Antwoord a = antwoorden.front();
-    antwoorden.pop_front();
+    const Antwoord a = Antwoorden.front();
+    Antwoorden.pop_front();
     return a;
 }
 
 QString ScriptDialogen::Invoer(const QString& titel, const QString&) {
-    invoerTitels.push_back(titel);
-    if (bijInvoer) {
-        bijInvoer(titel);
+    InvoerTitels.push_back(titel);
+    if (BijInvoer) {
+        BijInvoer(titel);
     }
-    if (invoer.empty()) {
+    if (Ingetypt.empty()) {
         return {};
     }
-    QString t = invoer.front();
-    invoer.pop_front();
+    QString t = Ingetypt.front();
+    Ingetypt.pop_front();
     return t;
 }
 

@@ -26,24 +26,24 @@ inline void PrintTo(const QString& tekst, std::ostream* os) {
 // program asked of it.
 
 struct GetoondBericht {
-    QString titel;
-    QString tekst;
-    Pictogram pictogram;
-    Knoppen knoppen;
+    QString Titel;
+    QString Tekst;
+    ::Pictogram Pictogram;
+    ::Knoppen Knoppen;
 };
 
 class ScriptDialogen final : public Dialogen {
 public:
     // Answers given in order to Yes/No boxes; OK boxes need none. When the
     // queue is empty a Yes/No box is answered No.
-    std::deque<Antwoord> antwoorden;
+    std::deque<Antwoord> Antwoorden;
     // Texts typed into input boxes, in order; an empty queue means Cancel.
-    std::deque<QString> invoer;
-    std::vector<GetoondBericht> berichten;
-    std::vector<QString> invoerTitels;
+    std::deque<QString> Ingetypt;
+    std::vector<GetoondBericht> Berichten;
+    std::vector<QString> InvoerTitels;
     // Runs while a box is "open", as a modal box would run the event loop.
-    std::function<void(const GetoondBericht&)> bijBericht;
-    std::function<void(const QString& titel)> bijInvoer;
+    std::function<void(const GetoondBericht&)> BijBericht;
+    std::function<void(const QString& titel)> BijInvoer;
 
     Antwoord Bericht(const QString& titel, const QString& tekst, Pictogram pictogram,
                      Knoppen knoppen) override;
@@ -52,34 +52,34 @@ public:
 
 class OpnameAudio final : public Audio {
 public:
-    std::vector<QByteArray> geluiden;
-    QStringList handelingen; // "bestand <path>", "aantal 20", "speel", "stop"
+    std::vector<QByteArray> Geluiden;
+    QStringList Handelingen; // "bestand <path>", "aantal 20", "speel", "stop"
     // The play state the player reports; a test may script it.
-    int toestand = Gestopt;
-    bool geopend = false;
+    int Toestand = Gestopt;
+    bool Geopend = false;
 
-    void Open() override { geopend = true; }
-    void SpeelGeluid(const QByteArray& beeld) override { geluiden.push_back(beeld); }
-    void ZetBestand(const QString& pad) override { handelingen << "bestand " + pad; }
-    void ZetSpeelAantal(int aantal) override { handelingen << QString("aantal %1").arg(aantal); }
-    int SpeelToestand() override { return toestand; }
+    void Open() override { Geopend = true; }
+    void SpeelGeluid(const QByteArray& beeld) override { Geluiden.push_back(beeld); }
+    void ZetBestand(const QString& pad) override { Handelingen << "bestand " + pad; }
+    void ZetSpeelAantal(int aantal) override { Handelingen << QString("aantal %1").arg(aantal); }
+    int SpeelToestand() override { return Toestand; }
     void Speel() override {
-        handelingen << "speel";
-        toestand = Speelt;
+        Handelingen << "speel";
+        Toestand = Speelt;
     }
     void Stop() override {
-        handelingen << "stop";
-        toestand = Gestopt;
+        Handelingen << "stop";
+        Toestand = Gestopt;
     }
 };
 
 class OpnameBureaublad final : public Bureaublad {
 public:
-    std::vector<QUrl> adressen;
-    int einden = 0;
+    std::vector<QUrl> Adressen;
+    int Einden = 0;
 
-    void OpenAdres(const QUrl& adres) override { adressen.push_back(adres); }
-    void BeeindigProgramma() override { ++einden; }
+    void OpenAdres(const QUrl& adres) override { Adressen.push_back(adres); }
+    void BeeindigProgramma() override { ++Einden; }
 };
 
 // The child of `ouder` of type T with that object name. A missing one fails

@@ -61,7 +61,7 @@ void controleerGeval(const Geval& g) {
     }
 }
 
-const Geval goedeRegels[] = {
+const Geval GoedeRegels[] = {
     Geval{"compound seam, two empty fields", "balpen|2|bal|pen||", {}},
     Geval{"one klankgroep, three empty fields", "kat|1|kat|||", {}},
     Geval{"four klankgroepen, no empty field", "pannenkoeken|4|pan|nen|koe|ken", {}},
@@ -76,7 +76,7 @@ const Geval goedeRegels[] = {
     Geval{"ng ends the word", "koning|2|ko|ning||", {}},
     Geval{"-tje is no -tie", "sleetje|2|slee|tje||", {}}};
 
-const Geval fouteRegels[] = {
+const Geval FouteRegels[] = {
     Geval{"two klankgroepen merged",
           "kinderwagen|3|kin|der|wagen|",
           {Foutsoort::Klinkers, Foutsoort::Patronen}},
@@ -124,13 +124,13 @@ const Geval fouteRegels[] = {
     Geval{"ends on the first box", "brandweermannen|4|brand|weer|man|nen", {Foutsoort::Breedte}}};
 
 TEST(EenRegel, GoedeRegelsGevenGeenFouten) {
-    for (const Geval& g : goedeRegels) {
+    for (const Geval& g : GoedeRegels) {
         controleerGeval(g);
     }
 }
 
 TEST(EenRegel, FouteRegelsGevenPreciesHunFouten) {
-    for (const Geval& g : fouteRegels) {
+    for (const Geval& g : FouteRegels) {
         controleerGeval(g);
     }
 }

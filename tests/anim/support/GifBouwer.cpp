@@ -42,20 +42,20 @@ void zetNetscape(QByteArray& uit) {
 
 void zetGce(QByteArray& uit, const GifFrame& f) {
     uit.append("\x21\xF9\x04", 3);
-    zetByte(uit, (1 << 2) | (f.transparant ? 1 : 0)); // disposal: leave in place
-    zetWoord(uit, f.vertraging);
-    zetByte(uit, f.transparant.value_or(0));
+    zetByte(uit, (1 << 2) | (f.Transparant ? 1 : 0)); // disposal: leave in place
+    zetWoord(uit, f.Vertraging);
+    zetByte(uit, f.Transparant.value_or(0));
     zetByte(uit, 0);
 }
 
 void zetBeeld(QByteArray& uit, const GifFrame& f, int minCode) {
     zetByte(uit, 0x2C);
-    zetWoord(uit, f.links);
-    zetWoord(uit, f.boven);
-    zetWoord(uit, f.breedte);
-    zetWoord(uit, f.hoogte);
+    zetWoord(uit, f.Links);
+    zetWoord(uit, f.Boven);
+    zetWoord(uit, f.Breedte);
+    zetWoord(uit, f.Hoogte);
     zetByte(uit, 0); // no local colour table, not interlaced
-    uit.append(PakCodes(f.codes.empty() ? LetterlijkeCodes(f.pixels, minCode) : f.codes, minCode));
+    uit.append(PakCodes(f.Codes.empty() ? LetterlijkeCodes(f.Pixels, minCode) : f.Codes, minCode));
 }
 
 } // namespace
@@ -109,20 +109,20 @@ QByteArray PakCodes(const std::vector<int>& codes, int minCodeGrootte) {
 }
 
 QByteArray BouwGif(const GifBeschrijving& gif) {
-    QByteArray uit = "GIF" + gif.versie;
-    zetWoord(uit, gif.breedte);
-    zetWoord(uit, gif.hoogte);
-    const int bits = tabelBits(static_cast<int>(gif.kleuren.size()));
+    QByteArray uit = "GIF" + gif.Versie;
+    zetWoord(uit, gif.Breedte);
+    zetWoord(uit, gif.Hoogte);
+    const int bits = tabelBits(static_cast<int>(gif.Kleuren.size()));
     zetByte(uit, 0x80 | ((bits - 1) << 4) | (bits - 1)); // global table present
-    zetByte(uit, gif.achtergrond);
+    zetByte(uit, gif.Achtergrond);
     zetByte(uit, 0); // square pixels
-    zetKleurTabel(uit, gif.kleuren);
-    if (gif.netscape) {
+    zetKleurTabel(uit, gif.Kleuren);
+    if (gif.Netscape) {
         zetNetscape(uit);
     }
-    const int minCode = MinimaleCodeGrootte(static_cast<int>(gif.kleuren.size()));
-    for (const GifFrame& f : gif.frames) {
-        if (gif.gce) {
+    const int minCode = MinimaleCodeGrootte(static_cast<int>(gif.Kleuren.size()));
+    for (const GifFrame& f : gif.Frames) {
+        if (gif.Gce) {
             zetGce(uit, f);
         }
         zetBeeld(uit, f, minCode);
@@ -153,26 +153,26 @@ GifFrame voorbeeldFrame(int index) {
 
 GifBeschrijving VoorbeeldGif(const std::vector<int>& vertragingen) {
     GifBeschrijving gif;
-    gif.breedte = 8;
-    gif.hoogte = 4;
-    gif.kleuren = VoorbeeldKleuren;
-    gif.achtergrond = 2;
+    gif.Breedte = 8;
+    gif.Hoogte = 4;
+    gif.Kleuren = VoorbeeldKleuren;
+    gif.Achtergrond = 2;
     for (size_t i = 0; i < vertragingen.size(); ++i) {
         GifFrame f = voorbeeldFrame(static_cast<int>(i));
-        f.vertraging = vertragingen[i];
-        gif.frames.push_back(f);
+        f.Vertraging = vertragingen[i];
+        gif.Frames.push_back(f);
     }
     return gif;
 }
 
 QImage VoorbeeldFrame(int index) {
     const GifFrame f = voorbeeldFrame(index);
-    QImage beeld(f.breedte, f.hoogte, QImage::Format_ARGB32);
-    for (int y = 0; y < f.hoogte; ++y) {
-        for (int x = 0; x < f.breedte; ++x) {
-            const int i = f.pixels[static_cast<size_t>(y * f.breedte + x)];
+    QImage beeld(f.Breedte, f.Hoogte, QImage::Format_ARGB32);
+    for (int y = 0; y < f.Hoogte; ++y) {
+        for (int x = 0; x < f.Breedte; ++x) {
+            const int i = f.Pixels[static_cast<size_t>(y * f.Breedte + x)];
             beeld.setPixel(x, y,
-                           i == f.transparant ? qRgba(0, 0, 0, 0) : VoorbeeldKleuren[i].rgb());
+                           i == f.Transparant ? qRgba(0, 0, 0, 0) : VoorbeeldKleuren[i].rgb());
         }
     }
     return beeld;

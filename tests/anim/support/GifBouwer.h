@@ -13,26 +13,26 @@
 // easy to reason about when a test needs particular bytes in the data.
 
 struct GifFrame {
-    int links = 0;
-    int boven = 0;
-    int breedte = 1;
-    int hoogte = 1;
-    int vertraging = 0;      // hundredths of a second
-    std::vector<int> pixels; // colour indices, row by row
-    std::optional<int> transparant;
+    int Links = 0;
+    int Boven = 0;
+    int Breedte = 1;
+    int Hoogte = 1;
+    int Vertraging = 0;      // hundredths of a second
+    std::vector<int> Pixels; // colour indices, row by row
+    std::optional<int> Transparant;
     // Replaces the generated code stream (clear and end codes included) when set.
-    std::vector<int> codes;
+    std::vector<int> Codes;
 };
 
 struct GifBeschrijving {
-    QByteArray versie = "89a";
-    int breedte = 1;
-    int hoogte = 1;
-    std::vector<QColor> kleuren; // global colour table, padded to a power of two
-    int achtergrond = 0;
-    bool netscape = true; // a looping application block before the first frame
-    bool gce = true;      // a Graphic Control Extension before every image
-    std::vector<GifFrame> frames;
+    QByteArray Versie = "89a";
+    int Breedte = 1;
+    int Hoogte = 1;
+    std::vector<QColor> Kleuren; // global colour table, padded to a power of two
+    int Achtergrond = 0;
+    bool Netscape = true; // a looping application block before the first frame
+    bool Gce = true;      // a Graphic Control Extension before every image
+    std::vector<GifFrame> Frames;
 };
 
 QByteArray BouwGif(const GifBeschrijving& gif);
