@@ -24,9 +24,9 @@ constexpr int EindHoogte = -25;
 inline const QString GeenUitleg = QStringLiteral("Er is geen uitleg gevonden.");
 
 struct Kleur {
-    int rood = 0;
-    int groen = 0;
-    int blauw = 0;
+    int Rood = 0;
+    int Groen = 0;
+    int Blauw = 0;
     bool operator==(const Kleur&) const = default;
 };
 

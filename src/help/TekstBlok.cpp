@@ -38,7 +38,7 @@ bool TekstBlok::Teken(QImage& vlak, int verschuiving, double factor) const {
             continue;
         }
         const double x = CentreerX(vlak.width(), breedtes_.at(i - 1));
-        p.setPen(QColor(kleur.rood, kleur.groen, kleur.blauw));
+        p.setPen(QColor(kleur.Rood, kleur.Groen, kleur.Blauw));
         p.drawText(QPointF(x, y + maat.ascent()), regels_.at(i - 1));
     }
     return false;

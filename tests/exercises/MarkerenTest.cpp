@@ -169,7 +169,7 @@ TEST_F(Markeren, TotalenVanDrieCijfersStaanHeelInHunVak) {
             const std::string wie =
                 teller->objectName().toStdString() + " bij " + std::to_string(factor);
             EXPECT_EQ(teller->font(), groot) << wie;
-            EXPECT_EQ(teller->x() - s.Verschuiving(), Twips::Px(10080)) << wie;
+            EXPECT_EQ(teller->x() - s.WerkVerschuiving(), Twips::Px(10080)) << wie;
             // Up to 600 points in a series of 30 pages.
             EXPECT_GE(teller->contentsRect().width(),
                       teller->fontMetrics().horizontalAdvance("600"))

@@ -38,8 +38,8 @@ TEST(HelpKleur, GrenzenEnAfronding) {
     };
     for (const Geval& g : gevallen) {
         const Kleur k = KleurVoorHoogte(g.Y);
-        EXPECT_EQ(k, g.Kleur) << "y = " << g.Y << ": " << k.rood << "," << k.groen << ","
-                              << k.blauw;
+        EXPECT_EQ(k, g.Kleur) << "y = " << g.Y << ": " << k.Rood << "," << k.Groen << ","
+                              << k.Blauw;
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(Opmaak, WerkgebiedStaatInHetMiddenVanEenBreedScherm) {
                               Twips::Letter("Arial", 21.75));
         scherm.show();
         scherm.resize(g.Scherm);
-        EXPECT_EQ(scherm.Verschuiving(), g.Verschuiving) << g.Scherm.width();
+        EXPECT_EQ(scherm.WerkVerschuiving(), g.Verschuiving) << g.Scherm.width();
         EXPECT_EQ(knop->pos(), QPoint(g.Verschuiving + Twips::Px(5160), Twips::Px(7440)))
             << g.Scherm.width();
         // Narrowed again, the controls go back to the left.

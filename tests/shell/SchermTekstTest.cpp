@@ -124,7 +124,7 @@ TEST_F(SchermTekst, NaamBlijftBinnenHetSlotscherm) {
             s.Laad();
             s.Toon();
             const QLabel* lblNaam = Kind<QLabel>(&s, "lblNaam");
-            const QRect plaats = lblNaam->geometry().translated(-s.Verschuiving(), 0);
+            const QRect plaats = lblNaam->geometry().translated(-s.WerkVerschuiving(), 0);
             const std::string wie =
                 QString("%1 bij %2").arg(naam.left(12)).arg(factor).toStdString();
             EXPECT_EQ(lblNaam->text(), naam) << wie;

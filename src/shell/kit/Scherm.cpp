@@ -85,7 +85,7 @@ void Scherm::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QSize maat = beeld_.size() * Twips::Factor();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRect(QPoint(verschuiving_, 0), maat), beeld_);
+    p.drawPixmap(QRect(QPoint(werkVerschuiving_, 0), maat), beeld_);
 }
 
 void Scherm::resizeEvent(QResizeEvent* e) {
@@ -97,11 +97,11 @@ void Scherm::resizeEvent(QResizeEvent* e) {
     // screen's own controls by the change keeps each in its place within it.
     // Controls made later copy their place from one already moved.
     const int nieuw = Twips::WerkVerschuiving(width());
-    const int stap = nieuw - verschuiving_;
+    const int stap = nieuw - werkVerschuiving_;
     if (stap == 0) {
         return;
     }
-    verschuiving_ = nieuw;
+    werkVerschuiving_ = nieuw;
     for (QObject* kind : children()) {
         auto* w = qobject_cast<QWidget*>(kind);
         if (w && !w->isWindow()) {

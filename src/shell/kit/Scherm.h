@@ -31,7 +31,7 @@ public:
     // How far the work area stands from the left edge: on a screen wider than
     // the work area's proportions, a maximised screen centres it and the
     // background colour fills both sides. Zero for every other screen.
-    int Verschuiving() const { return verschuiving_; }
+    int WerkVerschuiving() const { return werkVerschuiving_; }
 
 signals:
     // A click on the bare surface of the screen, not on a control.
@@ -54,5 +54,5 @@ private:
     Vorm vorm_;
     QPixmap beeld_;
     bool ontladen_ = false;
-    int verschuiving_ = 0;
+    int werkVerschuiving_ = 0;
 };
