@@ -33,14 +33,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString pad = fuzz::AlsBestand(fuzz::Bytes(data, size), "kogels.gif");
-    gemeld->berichten.clear();
+    gemeld->Berichten.clear();
     LaatsteFrame = -1;
     const bool gelukt = LaadAnimGif(pad, *frames);
     if (gelukt) {
-        fuzz::Eis(gemeld->berichten.empty(), "a success shows no message");
+        fuzz::Eis(gemeld->Berichten.empty(), "a success shows no message");
         fuzz::Eis(LaatsteFrame == frames->Count() - 1, "LaatsteFrame is the last element");
     } else {
-        fuzz::Eis(gemeld->berichten.size() == 1, "a failure shows exactly one message");
+        fuzz::Eis(gemeld->Berichten.size() == 1, "a failure shows exactly one message");
         fuzz::Eis(LaatsteFrame == -1, "a failure leaves LaatsteFrame alone");
     }
     for (int i = 0; i < frames->Count(); ++i) {
