@@ -1,5 +1,6 @@
 #include "Klasmap.h"
 
+#include "GewoonBestand.h"
 #include "Instellingbestand.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <grp.h>
 #include <memory>
@@ -30,42 +30,13 @@ const QString WoordenNaam = QStringLiteral("klopsel.txt");
 const std::pair<QString, QString> KlasBestanden[] = {{QStringLiteral("Scorebestand"), ScoreNaam},
                                                      {QStringLiteral("Logboek"), LogNaam}};
 constexpr mode_t OuderRechten = 0755;
-constexpr mode_t InstellingRechten = 0644;
+// Every account reads the computer's settings.
+constexpr mode_t InstellingLeesbaar = 0444;
 // Room for any settings file an administrator writes; more is no settings file.
 constexpr qint64 MaxInstellingGrootte = 1 << 20;
 
 const char* const Gebruik =
     "gebruik: klopsel-klas MAP GROEP   (meer uitleg: klopsel-klas --help)\n";
-
-// Why a system call failed, in the words an administrator reads.
-QString reden(int fout) {
-    switch (fout) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("geen toestemming");
-    case ENOENT:
-        return QStringLiteral("bestaat niet");
-    case ENOTDIR:
-        return QStringLiteral("een deel van het pad is geen map");
-    case ENOSPC:
-        return QStringLiteral("de schijf is vol");
-    case EDQUOT:
-        return QStringLiteral("het schijfquotum is op");
-    case EROFS:
-        return QStringLiteral("het bestandssysteem is alleen-lezen");
-    case ELOOP:
-        return QStringLiteral("het is een symbolische koppeling");
-    case ENAMETOOLONG:
-        return QStringLiteral("het pad is te lang");
-    case EIO:
-        return QStringLiteral("de schijf gaf een lees- of schrijffout");
-    default: {
-        const char* naam = strerrorname_np(fout);
-        return QStringLiteral("systeemfout %1")
-            .arg(naam ? QString::fromLatin1(naam) : QString::number(fout));
-    }
-    }
-}
 
 QByteArray naarSysteem(const QString& pad) {
     return QFile::encodeName(pad);
@@ -140,7 +111,7 @@ QString maakMappen(const QString& pad) {
             (::mkdir(naarSysteem(deel).constData(), OuderRechten) != 0 && errno != EEXIST) ||
             ::chmod(naarSysteem(deel).constData(), OuderRechten) != 0) {
             return QStringLiteral("De map %1 kan niet gemaakt worden: %2.")
-                .arg(Aangehaald(deel), reden(errno));
+                .arg(Aangehaald(deel), FoutTekst(errno));
         }
     }
     return {};
@@ -217,18 +188,13 @@ public:
             }
             for (const auto& [soort, naam] : KlasBestanden) {
                 const QString pad = QDir(map_).filePath(naam);
-                struct stat bestand {};
-                if (::lstat(naarSysteem(pad).constData(), &bestand) != 0 && errno == ENOENT) {
-                    continue;
-                }
-                if (QString waarom = controleerKlasBestand(AT_FDCWD, naarSysteem(pad), bestand);
-                    !waarom.isEmpty()) {
+                if (QString waarom = controleerKlasBestand(pad); !waarom.isEmpty()) {
                     return QStringLiteral("%1 %2 %3").arg(soort, Aangehaald(pad), waarom);
                 }
             }
         } else if (errno != ENOENT) {
             return QStringLiteral("De klasmap %1 is niet te bekijken: %2.")
-                .arg(Aangehaald(map_), reden(errno));
+                .arg(Aangehaald(map_), FoutTekst(errno));
         }
         return controleerInstellingBestand(instellingPad);
     }
@@ -242,14 +208,14 @@ public:
         const bool gemaakt = ::mkdir(pad.constData(), 0700) == 0;
         if (!gemaakt && errno != EEXIST) {
             return QStringLiteral("De klasmap %1 kan niet gemaakt worden: %2.")
-                .arg(Aangehaald(map_), reden(errno));
+                .arg(Aangehaald(map_), FoutTekst(errno));
         }
         mapFd_ = std::make_unique<Fd>(
             ::open(pad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat voor {};
         if (mapFd_->Nummer() < 0 || ::fstat(mapFd_->Nummer(), &voor) != 0) {
             return QStringLiteral("De klasmap %1 is niet te openen: %2.")
-                .arg(Aangehaald(map_), reden(errno));
+                .arg(Aangehaald(map_), FoutTekst(errno));
         }
         // Checked again on what was opened: the folder may have changed since.
         if (voor.st_mode & S_ISVTX) {
@@ -258,7 +224,7 @@ public:
         struct stat na {};
         if (!zetEigenaarEnRechten(mapFd_->Nummer(), 0, groep_, MapRechten, na)) {
             return QStringLiteral("De klasmap %1 kan niet aan de groep %2 gegeven worden: %3.")
-                .arg(Aangehaald(map_), Aangehaald(groepNaam_), reden(errno));
+                .arg(Aangehaald(map_), Aangehaald(groepNaam_), FoutTekst(errno));
         }
         const QString nu =
             QStringLiteral("root, groep %1, rechten %2").arg(groepNaam_, rechtenTekst(MapRechten));
@@ -279,10 +245,14 @@ public:
         if (!gemaakt) {
             if (errno != EEXIST) {
                 return QStringLiteral("%1 %2 kan niet gemaakt worden: %3.")
-                    .arg(soort, Aangehaald(pad), reden(errno));
+                    .arg(soort, Aangehaald(pad), FoutTekst(errno));
             }
-            if (QString waarom = controleerKlasBestand(map, n, voor); !waarom.isEmpty()) {
+            if (QString waarom = controleerKlasBestand(pad); !waarom.isEmpty()) {
                 return QStringLiteral("%1 %2 %3").arg(soort, Aangehaald(pad), waarom);
+            }
+            if (::fstatat(map, n.constData(), &voor, AT_SYMLINK_NOFOLLOW) != 0) {
+                return QStringLiteral("%1 %2 is niet te bekijken: %3.")
+                    .arg(soort, Aangehaald(pad), FoutTekst(errno));
             }
         }
         // Opened without blocking, and only what was checked: a FIFO or a device
@@ -292,7 +262,7 @@ public:
                     : ::openat(map, n.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         const int f = gemaakt ? fd.Nummer() : bestaand.Nummer();
         struct stat nu {};
-        if (f < 0 || ::fstat(f, &nu) != 0 ||
+        if (f < 0 || ::fstat(f, &nu) != 0 || !S_ISREG(nu.st_mode) || nu.st_nlink > 1 ||
             (!gemaakt && (nu.st_ino != voor.st_ino || nu.st_dev != voor.st_dev))) {
             return QStringLiteral("%1 %2 is niet te openen of veranderde terwijl het werd "
                                   "bekeken; probeer het opnieuw.")
@@ -306,7 +276,7 @@ public:
         if (!zetEigenaarEnRechten(f, gemaakt ? 0 : static_cast<uid_t>(-1), groep_, BestandRechten,
                                   na)) {
             return QStringLiteral("%1 %2 kan niet aan de groep %3 gegeven worden: %4.")
-                .arg(soort, Aangehaald(pad), Aangehaald(groepNaam_), reden(errno));
+                .arg(soort, Aangehaald(pad), Aangehaald(groepNaam_), FoutTekst(errno));
         }
         const QString zo =
             QStringLiteral("%1, groep %2, rechten %3")
@@ -320,21 +290,18 @@ public:
         if (QString waarom = maakMappen(QFileInfo(pad).path()); !waarom.isEmpty()) {
             return waarom;
         }
+        const bool bestaat = QFileInfo::exists(pad);
         QByteArray oud;
-        struct stat st {};
-        const bool bestaat = ::lstat(naarSysteem(pad).constData(), &st) == 0;
         if (bestaat) {
-            QFile f(pad);
-            if (!f.open(QIODevice::ReadOnly)) {
-                return QStringLiteral("Het instellingenbestand %1 is niet te lezen.")
-                    .arg(Aangehaald(pad));
+            QString waarom;
+            bool afgekapt = false;
+            const auto inhoud = LeesGewoonBestand(pad, MaxInstellingGrootte, &waarom, &afgekapt);
+            if (!inhoud || afgekapt) {
+                return QStringLiteral("Het instellingenbestand %1 is niet te lezen: %2.")
+                    .arg(Aangehaald(pad),
+                         afgekapt ? QStringLiteral("het is groter dan 1 MB") : waarom);
             }
-            oud = f.read(MaxInstellingGrootte + 1);
-            if (oud.size() > MaxInstellingGrootte) {
-                return QStringLiteral("Het instellingenbestand %1 is groter dan 1 MB; dat is "
-                                      "geen instellingenbestand van Klopsel.")
-                    .arg(Aangehaald(pad));
-            }
+            oud = *inhoud;
         }
         const QList<InstellingSleutel> sleutels{
             {QStringLiteral("Scores"), QStringLiteral("Bestand"), QDir(map_).filePath(ScoreNaam)},
@@ -345,60 +312,53 @@ public:
             return QStringLiteral("Het instellingenbestand %1 is niet bijgewerkt: %2.")
                 .arg(Aangehaald(pad), waarom);
         }
-        // Every account must read it, or the class setting holds for no child.
-        const mode_t rechten = bestaat ? ((st.st_mode & 07777) | 0444) : InstellingRechten;
-        if (bestaat && nieuw == oud && (st.st_mode & 07777) == rechten) {
-            uit_ << QStringLiteral("Instellingen %1: waren al goed.\n").arg(Aangehaald(pad));
-            return {};
-        }
-        if (QString waarom = schrijfAtomair(pad, nieuw, rechten, bestaat ? st.st_uid : 0,
-                                            bestaat ? st.st_gid : 0);
-            !waarom.isEmpty()) {
+        QString waarom;
+        if (nieuw != oud && !SchrijfGewoonBestand(pad, nieuw, &waarom)) {
             return QStringLiteral("Het instellingenbestand %1 is niet geschreven: %2.")
                 .arg(Aangehaald(pad), waarom);
         }
-        uit_ << QStringLiteral("Instellingen %1: %2.\n")
-                    .arg(Aangehaald(pad),
-                         bestaat ? QStringLiteral("bijgewerkt") : QStringLiteral("geschreven"));
+        // Every account must read it, or the class setting holds for no child.
+        struct stat st {};
+        const bool leesbaar = ::stat(naarSysteem(pad).constData(), &st) == 0 &&
+                              (st.st_mode & InstellingLeesbaar) == InstellingLeesbaar;
+        if (!leesbaar &&
+            ::chmod(naarSysteem(pad).constData(), (st.st_mode & 07777) | InstellingLeesbaar) != 0) {
+            return QStringLiteral("Het instellingenbestand %1 is niet voor iedereen leesbaar te "
+                                  "maken: %2.")
+                .arg(Aangehaald(pad), FoutTekst(errno));
+        }
+        const QString wat = nieuw == oud && leesbaar ? QStringLiteral("waren al goed")
+                            : bestaat                ? QStringLiteral("bijgewerkt")
+                                                     : QStringLiteral("geschreven");
+        uit_ << QStringLiteral("Instellingen %1: %2.\n").arg(Aangehaald(pad), wat);
         return {};
     }
 
 private:
     static QString controleerInstellingBestand(const QString& pad) {
-        struct stat st {};
-        if (::lstat(naarSysteem(pad).constData(), &st) != 0) {
-            return errno == ENOENT || errno == ENOTDIR
-                       ? QString()
-                       : QStringLiteral("Het instellingenbestand %1 is niet te bekijken: %2.")
-                             .arg(Aangehaald(pad), reden(errno));
+        const QString waarom = GeenGewoonBestand(pad);
+        if (waarom.isEmpty() || waarom == FoutTekst(ENOTDIR)) {
+            return {};
         }
-        if (!S_ISREG(st.st_mode)) {
-            return QStringLiteral("Het instellingenbestand %1 is geen gewoon bestand (maar "
-                                  "bijvoorbeeld een symbolische koppeling of een map); zet er "
-                                  "een gewoon bestand neer.")
-                .arg(Aangehaald(pad));
-        }
-        return {};
+        return QStringLiteral("Het instellingenbestand %1 kan niet bijgewerkt worden: %2. Zet er "
+                              "een gewoon bestand neer.")
+            .arg(Aangehaald(pad), waarom);
     }
 
-    static QString controleerKlasBestand(int map, const QByteArray& naam, struct stat& st) {
-        if (::fstatat(map, naam.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            return QStringLiteral("is niet te bekijken: %1.").arg(reden(errno));
-        }
-        if (S_ISLNK(st.st_mode)) {
-            return QStringLiteral("is een symbolische koppeling; haal hem weg, dan maakt "
-                                  "klopsel-klas een gewoon bestand.");
-        }
-        if (!S_ISREG(st.st_mode)) {
-            return QStringLiteral("is geen gewoon bestand (maar een map, FIFO of apparaat); haal "
-                                  "het weg, dan maakt klopsel-klas een gewoon bestand.");
-        }
+    // Why a file in the class folder cannot be handed to the group; empty when
+    // it can (or is not there).
+    static QString controleerKlasBestand(const QString& pad) {
+        QString waarom = GeenGewoonBestand(pad);
+        struct stat st {};
         // Root gives it to the group: a second name elsewhere would give that away too.
-        if (st.st_nlink > 1) {
-            return QStringLiteral("heeft nog een naam elders (een harde koppeling); haal het "
-                                  "weg, dan maakt klopsel-klas een eigen bestand.");
+        if (waarom.isEmpty() && ::lstat(naarSysteem(pad).constData(), &st) == 0 &&
+            st.st_nlink > 1) {
+            waarom = QStringLiteral("het heeft nog een naam elders (een harde koppeling)");
         }
-        return {};
+        return waarom.isEmpty() ? QString()
+                                : QStringLiteral("kan niet gebruikt worden: %1. Haal het weg, dan "
+                                                 "maakt klopsel-klas een nieuw, leeg bestand.")
+                                      .arg(waarom);
     }
 
     // The new text must give the program exactly the class's paths and leave
@@ -436,39 +396,6 @@ private:
         return anders.isEmpty() ? QString()
                                 : QStringLiteral("het zou %1 anders lezen dan bedoeld")
                                       .arg(anders.join(QStringLiteral(", ")));
-    }
-
-    // Replaces `pad` whole or not at all: a temporary file beside it, every
-    // byte written and on disk, then renamed over it.
-    static QString schrijfAtomair(const QString& pad, const QByteArray& inhoud, mode_t rechten,
-                                  uid_t eigenaar, gid_t groep) {
-        QByteArray sjabloon = naarSysteem(pad) + ".XXXXXX";
-        Fd fd(::mkostemp(sjabloon.data(), O_CLOEXEC));
-        if (fd.Nummer() < 0) {
-            return reden(errno);
-        }
-        qsizetype geschreven = 0;
-        while (geschreven < inhoud.size()) {
-            const ssize_t n = ::write(fd.Nummer(), inhoud.constData() + geschreven,
-                                      static_cast<size_t>(inhoud.size() - geschreven));
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                const int fout = n < 0 ? errno : ENOSPC;
-                ::unlink(sjabloon.constData());
-                return reden(fout);
-            }
-            geschreven += n;
-        }
-        if (::fchown(fd.Nummer(), eigenaar, groep) != 0 || ::fchmod(fd.Nummer(), rechten) != 0 ||
-            ::fsync(fd.Nummer()) != 0 ||
-            ::rename(sjabloon.constData(), naarSysteem(pad).constData()) != 0) {
-            const int fout = errno;
-            ::unlink(sjabloon.constData());
-            return reden(fout);
-        }
-        return {};
     }
 
     QTextStream& uit_;
