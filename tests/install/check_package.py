@@ -4,6 +4,7 @@ machine would meet it: its control fields, every file in it, what lintian says,
 and the unpacked programs started from the unpacked tree."""
 
 import argparse
+import configparser
 import filecmp
 import gzip
 import os
@@ -27,6 +28,11 @@ NEEDED = {
     "libsdl2-mixer-2.0-0", "timgm6mb-soundfont", "fonts-liberation", "wdutch", "hyphen-nl",
 }
 PROGRAMS = ["klopsel", "klopsel-woorden", "klopsel-overzicht"]
+# Programs for the administrator, run as root: in sbin, their page in section 8.
+ADMIN_PROGRAMS = ["klopsel-klas"]
+# What an administrator reads about a class folder; each page points to the
+# one that holds the settings.
+SETTINGS_PAGE = "klopsel.conf (5)"
 
 
 def control_fields(deb):
@@ -64,14 +70,13 @@ def check_contents(deb, root, source):
         check(parts[1] == "root/root", f"not owned by root: {line}")
         check(parts[5] in ("./", "./usr/") or parts[5].startswith("./usr/"), f"outside /usr: {line}")
     usr = root / "usr"
-    for name in PROGRAMS:
-        program = usr / "bin" / name
+    for name, folder, section in [(p, "bin", 1) for p in PROGRAMS] + [(p, "sbin", 8) for p in ADMIN_PROGRAMS]:
+        program = usr / folder / name
         if check(program.is_file() and os.access(program, os.X_OK), f"{program} is missing"):
             _, kind = run("file", "-b", program)
             check("ELF" in kind and ", stripped" in kind, f"{program} is not a stripped ELF: {kind}")
-        page = usr / "share/man/man1" / f"{name}.1.gz"
-        if check(page.is_file(), f"{page} is missing"):
-            check(b".TH" in gzip.decompress(page.read_bytes()), f"{page} is no manual page")
+        manual_page(usr, f"{name}.{section}")
+    check_settings_docs(usr, source)
     check_install.check_data(source, usr / "share/klopsel")
     check_install.check_desktop_entry(usr)
     check_install.check_metainfo(usr)
@@ -83,10 +88,50 @@ def check_contents(deb, root, source):
     check((doc / "changelog.gz").is_file(), "the changelog is missing")
 
 
+def manual_page(usr, name):
+    """The text of the manual page `name` (klopsel.1), or "" when it is missing."""
+    page = usr / f"share/man/man{name[-1]}" / f"{name}.gz"
+    if not check(page.is_file(), f"{page} is missing"):
+        return ""
+    text = gzip.decompress(page.read_bytes()).decode()
+    check(text.startswith(".TH "), f"{page} is no manual page")
+    return text
+
+
+def check_settings_docs(usr, source):
+    # The settings page: every key, where they are looked for, the class folder, the log.
+    settings = manual_page(usr, "klopsel.conf.5")
+    for part in ("[Scores] Bestand", "[Resultaten] Bijhouden", "[Woorden] Bestand", "XDG_CONFIG_HOME",
+                 "XDG_CONFIG_DIRS", "sleutel voor sleutel", "2770", "sticky", "resultaten.csv"):
+        check(part in settings, f"klopsel.conf(5) does not mention {part!r}")
+    for name in ("klopsel.1", "klopsel-klas.8"):
+        check(SETTINGS_PAGE in manual_page(usr, name), f"{name} does not point to klopsel.conf(5)")
+
+    doc = usr / "share/doc/klopsel"
+    for installed, original in (("README.md", "README.md"),
+                                ("README.overzicht.md", "tools/klopsel-overzicht/README.md"),
+                                ("examples/klopsel.conf", "packaging/voorbeeld-klopsel.conf")):
+        check((doc / installed).is_file() and filecmp.cmp(doc / installed, source / original, shallow=False),
+              f"{doc / installed} is missing or differs from {original}")
+    # The example reads as the program reads it, with every key it documents.
+    example = configparser.ConfigParser(comment_prefixes=(";", "#"), interpolation=None)
+    example.optionxform = str
+    example.read(doc / "examples/klopsel.conf", encoding="utf-8")
+    for section, key in (("Scores", "Bestand"), ("Resultaten", "Bijhouden"), ("Woorden", "Bestand")):
+        check(example.has_option(section, key), f"the example klopsel.conf lacks [{section}] {key}")
+
+    # The README's package paragraph names every program the package carries.
+    readme = (source / "README.md").read_text()
+    paragraph = re.search(r"^The package puts .*?(?=\n\n)", readme, re.M | re.S)
+    if check(paragraph, "README.md has no paragraph 'The package puts ...'"):
+        for name in PROGRAMS + ADMIN_PROGRAMS:
+            check(f"`{name}`" in paragraph.group(0), f"README's package paragraph does not name {name}")
+
+
 def check_lintian(deb):
     _, output = run("lintian", "--tag-display-limit", "0", deb)
-    errors = [line for line in output.splitlines() if line.startswith("E:")]
-    check(not errors, f"lintian reports errors: {errors}")
+    faults = [line for line in output.splitlines() if line.startswith(("E:", "W:"))]
+    check(not faults, f"lintian reports errors or warnings: {faults}")
 
 
 def hermetic_env(work):
@@ -122,6 +167,18 @@ def check_checker(root, source, work, env):
         # The fault comes first, before the tool's own count of faulty lines.
         if fault:
             check(lines[0].startswith(fault), f"the fault on line 2 is not shown first: {lines}")
+
+
+def check_class_tool(root, work, env):
+    # The unpacked command runs, explains itself, and refuses what it must
+    # before it touches anything.
+    tool = root / "usr/sbin/klopsel-klas"
+    result = subprocess.run([tool, "--help"], capture_output=True, text=True, env=env)
+    check(result.returncode == 0 and "gebruik: klopsel-klas MAP GROEP" in result.stdout,
+          f"klopsel-klas --help: {result.returncode} {result.stdout!r} {result.stderr!r}")
+    result = subprocess.run([tool, "klas", "root"], capture_output=True, text=True, env=env, cwd=work)
+    check(result.returncode == 2 and "geen volledig pad" in result.stderr and not (work / "klas").exists(),
+          f"klopsel-klas klas root: {result.returncode} {result.stderr!r}")
 
 
 def mapped(pid, library):
@@ -174,6 +231,7 @@ def main():
     check_lintian(deb)
     env = hermetic_env(work)
     check_checker(root, options.source, work, env)
+    check_class_tool(root, work, env)
     check_start(root, env)
 
     for failure in check_install.failures:
