@@ -85,6 +85,8 @@ WoordenPagina::WoordenPagina(QWidget* ouder) : QWidget(ouder), bronnen_(new Bron
     txtWoorden_->setObjectName("txtWoorden");
     txtWoorden_->setPlaceholderText(QStringLiteral("oma\nfiets\npannenkoek"));
     linksLagen->addWidget(txtWoorden_, 1);
+    // Opening the page puts the cursor where the words go.
+    setFocusProxy(txtWoorden_);
     splitser->addWidget(links);
 
     tblWoorden_ = new QTableWidget(0, 6);
