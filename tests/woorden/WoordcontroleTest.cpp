@@ -304,8 +304,8 @@ TEST_F(Opdrachtregel, EenMeldingPerFouteRegelEnEenSlotregel) {
               (std::vector<std::string>{
                   "2: boodschappenlijstje|5|bood|schap|pen|lijst|je: Dit woord heeft 5 "
                   "klankgroepen; er passen er 4: kies een korter woord",
-                  "Klopsel kan deze lijst niet gebruiken en oefent dan met de meegeleverde lijst. "
-                  "Verbeter eerst de regels hierboven."}));
+                  "De lijst kan nog niet gebruikt worden: Klopsel oefent dan met de meegeleverde "
+                  "lijst. Verbeter eerst de regels hierboven."}));
     EXPECT_EQ(voer({schrijf("twijfel.txt", "melk|1|melk|||\n")}), 1);
     EXPECT_EQ(regels().back(),
               "Klopsel kan de lijst gebruiken, maar 1 regel moet nog verbeterd worden: zie "

@@ -174,9 +174,9 @@ int controleer(const Opties& opties, std::ostream& uit) {
     }
     const std::size_t fout = verslag.Fouten.size();
     if (!verslag.Bruikbaar()) {
-        uit << (verslag.Woorden == 0 ? "Er staat geen woord in de lijst. "
-                                     : "Klopsel kan deze lijst niet gebruiken en oefent dan met "
-                                       "de meegeleverde lijst. ")
+        uit << "De lijst kan nog niet gebruikt worden: "
+            << (verslag.Woorden == 0 ? "er staat geen woord in. "
+                                     : "Klopsel oefent dan met de meegeleverde lijst. ")
             << "Verbeter eerst de regels hierboven.\n";
     } else if (fout > 0) {
         uit << "Klopsel kan de lijst gebruiken, maar " << (fout == 1 ? "1 regel moet" : "")
