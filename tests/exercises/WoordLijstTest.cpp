@@ -15,6 +15,8 @@
 #include <cmath>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 QString schrijf(const QTemporaryDir& map, const QByteArray& inhoud) {
     const QString pad = map.filePath("klopsel.txt");
@@ -364,7 +366,9 @@ TEST_F(Lijsten, EenKlassenlijstDieNietTeBereikenIsWordtGemeld) {
         {"share not mounted", map_.filePath("share-weg/woorden.txt"), true},
         {"not made yet", map_.filePath("klas/nog-niet.txt"), false},
         {"a folder", map_.filePath("klas"), true},
+        {"a FIFO, which must not block the child's page", map_.filePath("klas/fifo.txt"), true},
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(map_.filePath("klas/fifo.txt")).constData(), 0600), 0);
     for (const Geval& g : gevallen) {
         klasLijst(g.Pad);
         const GekozenWoordLijst gekozen = KiesWoordLijst(RegelEis::Oefening1);
