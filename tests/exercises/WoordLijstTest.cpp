@@ -2,6 +2,7 @@
 
 #include "DataPad.h"
 #include "Willekeur.h"
+#include "WoordLijstMappen.h"
 
 #include <QDir>
 #include <QFile>
@@ -278,54 +279,15 @@ TEST(TrekWoord, DeGeleverdeLijstTrektAlsVoorheen) {
     Willekeur::ZetBron({});
 }
 
-namespace {
-// A class folder, this account's data folder, a delivered list and a klopsel.conf of the
-// test's own, for as long as it lives.
-class Lijsten : public ::testing::Test {
-protected:
-    void SetUp() override {
-        oudConfig_ = qgetenv("XDG_CONFIG_HOME");
-        oudData_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_CONFIG_HOME", map_.filePath("config").toUtf8());
-        qputenv("XDG_DATA_HOME", map_.filePath("data").toUtf8());
-        QDir(map_.path()).mkpath("config/klopsel");
-        QDir(map_.path()).mkpath("klas");
-        QDir(map_.path()).mkpath("root/Data");
-        ZetDataRoot(map_.filePath("root"));
-        geleverd_ = map_.filePath("root/Data/klopsel.txt");
-        zet(geleverd_, "geleverd|3|ge|le|verd|\r\n");
-    }
-    void TearDown() override {
-        ZetDataRoot({});
-        qputenv("XDG_CONFIG_HOME", oudConfig_);
-        qputenv("XDG_DATA_HOME", oudData_);
-    }
-    static void zet(const QString& pad, const QByteArray& inhoud) {
-        QDir().mkpath(QFileInfo(pad).absolutePath());
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
-    }
-    void klasLijst(const QString& pad) {
-        zet(map_.filePath("config/klopsel/klopsel.conf"),
-            "[Woorden]\nBestand=" + pad.toUtf8() + "\n");
-    }
-    QString eigen() const { return map_.filePath("data/klopsel/Data/klopsel.txt"); }
-
-    QTemporaryDir map_;
-    QString geleverd_;
-    QByteArray oudConfig_;
-    QByteArray oudData_;
-};
-} // namespace
+using Lijsten = WoordLijstMappen;
 
 TEST_F(Lijsten, DeKlasGaatVoorDeEigenLijstEnDieVoorDeGeleverde) {
     EXPECT_EQ(KiesWoordLijst(RegelEis::Oefening1).Pad, geleverd_);
-    zet(eigen(), "eigen|2|ei|gen||\n");
-    EXPECT_EQ(KiesWoordLijst(RegelEis::Oefening1).Pad, eigen());
+    Zet(Eigen(), "eigen|2|ei|gen||\n");
+    EXPECT_EQ(KiesWoordLijst(RegelEis::Oefening1).Pad, Eigen());
     const QString klas = map_.filePath("klas/woorden.txt");
-    klasLijst(klas);
-    zet(klas, "\xEF\xBB\xBFklas|1|klas|||\r\n");
+    KlasLijst(klas);
+    Zet(klas, "\xEF\xBB\xBFklas|1|klas|||\r\n");
     const GekozenWoordLijst gekozen = KiesWoordLijst(RegelEis::Oefening1);
     EXPECT_EQ(gekozen.Pad, klas);
     ASSERT_EQ(gekozen.Regels.size(), 1);
@@ -335,8 +297,8 @@ TEST_F(Lijsten, DeKlasGaatVoorDeEigenLijstEnDieVoorDeGeleverde) {
 
 TEST_F(Lijsten, EenKapotteKlassenlijstLaatDeGeleverdeLijstSpelenEnZegtWaarom) {
     const QString klas = map_.filePath("klas/woorden.txt");
-    klasLijst(klas);
-    zet(klas, "kat|1|kat|||\r\nboodschappenlijstje|5|bood|schap|pen|lijst|je\r\n");
+    KlasLijst(klas);
+    Zet(klas, "kat|1|kat|||\r\nboodschappenlijstje|5|bood|schap|pen|lijst|je\r\n");
     const GekozenWoordLijst gekozen = KiesWoordLijst(RegelEis::Oefening1);
     EXPECT_EQ(gekozen.Pad, geleverd_);
     ASSERT_EQ(gekozen.Regels.size(), 1);
@@ -370,7 +332,7 @@ TEST_F(Lijsten, EenKlassenlijstDieNietTeBereikenIsWordtGemeld) {
     };
     ASSERT_EQ(::mkfifo(QFile::encodeName(map_.filePath("klas/fifo.txt")).constData(), 0600), 0);
     for (const Geval& g : gevallen) {
-        klasLijst(g.Pad);
+        KlasLijst(g.Pad);
         const GekozenWoordLijst gekozen = KiesWoordLijst(RegelEis::Oefening1);
         EXPECT_EQ(gekozen.Pad, geleverd_) << g.Waarom;
         EXPECT_EQ(gekozen.Overgeslagen.size(), g.Gemeld ? 1 : 0) << g.Waarom;
@@ -381,7 +343,7 @@ TEST_F(Lijsten, EenKlassenlijstDieNietTeBereikenIsWordtGemeld) {
 }
 
 TEST_F(Lijsten, OokDeEigenLijstMoetHeelZijn) {
-    zet(eigen(), "kort|1\r\n");
+    Zet(Eigen(), "kort|1\r\n");
     const GekozenWoordLijst gekozen = KiesWoordLijst(RegelEis::Oefening2);
     EXPECT_EQ(gekozen.Pad, geleverd_);
     ASSERT_EQ(gekozen.Overgeslagen.size(), 1);
@@ -392,7 +354,7 @@ TEST_F(Lijsten, ZonderBruikbareGeleverdeLijstEenFoutMetHetBestand) {
     QFile::remove(geleverd_);
     EXPECT_EQ(KiesWoordLijst(RegelEis::Oefening1).Fout,
               "De woordenlijst \"" + geleverd_ + "\" is niet gevonden.");
-    zet(geleverd_, "een|1|een|||\r\nkort|1\r\n");
+    Zet(geleverd_, "een|1|een|||\r\nkort|1\r\n");
     EXPECT_EQ(KiesWoordLijst(RegelEis::Oefening1).Fout,
               "Regel 2 van de woordenlijst \"" + geleverd_ + "\" is onvolledig.");
     EXPECT_EQ(KiesWoordLijst(RegelEis::Oefening2).Fout, "");

@@ -1,6 +1,7 @@
 #include "WoordenPagina.h"
 #include "DataPad.h"
 #include "WoordLijst.h"
+#include "WoordLijstMappen.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,32 +15,13 @@
 
 namespace {
 
-// A class folder named in klopsel.conf, an empty account and a delivered list of the test's own.
-class WoordenPaginaTest : public ::testing::Test {
+// A class list named in klopsel.conf, not made yet.
+class WoordenPaginaTest : public WoordLijstMappen {
 protected:
     void SetUp() override {
-        oudConfig_ = qgetenv("XDG_CONFIG_HOME");
-        oudData_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_CONFIG_HOME", map_.filePath("config").toUtf8());
-        qputenv("XDG_DATA_HOME", map_.filePath("data").toUtf8());
-        QDir(map_.path()).mkpath("config/klopsel");
-        QDir(map_.path()).mkpath("klas");
-        QDir(map_.path()).mkpath("root/Data");
-        ZetDataRoot(map_.filePath("root"));
-        zet(map_.filePath("root/Data/klopsel.txt"), "geleverd|3|ge|le|verd|\r\n");
+        WoordLijstMappen::SetUp();
         klas_ = map_.filePath("klas/woorden.txt");
-        zet(map_.filePath("config/klopsel/klopsel.conf"),
-            "[Woorden]\nBestand=" + klas_.toUtf8() + "\n");
-    }
-    void TearDown() override {
-        ZetDataRoot({});
-        qputenv("XDG_CONFIG_HOME", oudConfig_);
-        qputenv("XDG_DATA_HOME", oudData_);
-    }
-    static void zet(const QString& pad, const QByteArray& inhoud) {
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
+        KlasLijst(klas_);
     }
     static QByteArray lees(const QString& pad) {
         QFile f(pad);
@@ -72,10 +54,7 @@ protected:
         return cellen;
     }
 
-    QTemporaryDir map_;
     QString klas_;
-    QByteArray oudConfig_;
-    QByteArray oudData_;
 };
 
 TEST_F(WoordenPaginaTest, WoordenTypenEenSplitsingVerbeterenVoorDeKlasBewarenEnHeropenen) {
@@ -134,7 +113,7 @@ TEST_F(WoordenPaginaTest, EenWoordDatNietKanWordtMeteenGemeldEnNietBewaard) {
 }
 
 TEST_F(WoordenPaginaTest, ZegtBijHetOpenenWaaromDeKlassenlijstNietGebruiktWordt) {
-    zet(klas_, "kat|1|kat||\r\n");
+    Zet(klas_, "kat|1|kat||\r\n");
     WoordenPagina pagina;
     const QString melding = kind<QLabel>(pagina, "lblWoordenMelding")->text();
     EXPECT_EQ(melding, KiesWoordLijst(RegelEis::Oefening1).Overgeslagen.join('\n'));
