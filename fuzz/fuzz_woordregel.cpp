@@ -2,6 +2,8 @@
 #include "Tekst.h"
 #include "WoordLijst.h"
 
+#include <algorithm>
+
 // A word list made of the input: reading any line must neither crash nor read
 // past the list, and a line read must be exactly the file's line, cut at "|".
 // The first two bytes give a number of filler bytes put before the rest, so
@@ -10,9 +12,11 @@
 namespace {
 
 // The raw lines as the list holds them, split independently of the reader:
-// at LF, one CR before it dropped, a last line without LF counted.
+// a byte-order mark at the start dropped, at LF, one CR before it dropped, a
+// last line without LF counted.
 QList<QByteArray> RuweRegels(const QByteArray& inhoud) {
-    QList<QByteArray> regels = inhoud.split('\n');
+    QList<QByteArray> regels =
+        (inhoud.startsWith("\xEF\xBB\xBF") ? inhoud.mid(3) : inhoud).split('\n');
     if (regels.last().isEmpty()) {
         regels.removeLast();
     }
@@ -51,6 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const GelezenRegel gelezen = LeesWoordRegel(pad, n);
         if (n < 1) {
             fuzz::Eis(gelezen.Fout == LeesFout::BestandOntbreekt, "line 0 is refused");
+            continue;
+        }
+        const auto teLang = [](const QByteArray& r) { return r.size() > MaxRegelBytes; };
+        const int tot = std::min(n, aantal);
+        if (std::any_of(regels.begin(), regels.begin() + tot, teLang)) {
+            fuzz::Eis(gelezen.Fout == LeesFout::TeLangeRegel,
+                      "a line over the bound ends the read");
             continue;
         }
         if (n > aantal) {

@@ -183,11 +183,22 @@ bool frmKlopsel::NieuweOefening() {
             rij[v]->clear();
         }
     }
+    // The list is read once a page: a teacher's edit counts from the next page.
+    lijst_ = KiesWoordLijst(oefeningSoort_ == 1 ? RegelEis::Oefening1 : RegelEis::Oefening2);
+    MeldOvergeslagen(lijst_);
+    woordpad_ = lijst_.Pad;
+    if (!lijst_.Fout.isEmpty()) {
+        woordenlijstFout(lijst_.Fout);
+        return false;
+    }
+    woorden_.clear();
+    for (const QStringList& velden : lijst_.Regels) {
+        woorden_ << velden[0];
+    }
+    opPagina_.clear();
     for (int k = 0; k < 10; ++k) {
         KiesWoord();
-        if (!LaadRij(k)) {
-            return false;
-        }
+        LaadRij(k);
     }
     cmdJuist_->setEnabled(true);
     cmdJuist_->show();
@@ -195,30 +206,12 @@ bool frmKlopsel::NieuweOefening() {
 }
 
 void frmKlopsel::KiesWoord() {
-    regelnummer_ = TrekRegelnummer();
-    woordpad_ = WoordPad();
+    regelnummer_ = TrekWoord(woorden_, opPagina_);
+    opPagina_ << woorden_[regelnummer_ - 1];
 }
 
-bool frmKlopsel::LaadRij(int k) {
-    const GelezenRegel gelezen = LeesWoordRegel(woordpad_, regelnummer_);
-    const int nodig = oefeningSoort_ == 1 ? 6 : 2;
-    if (gelezen.Fout == LeesFout::BestandOntbreekt) {
-        woordenlijstFout(QStringLiteral("De woordenlijst \"%1\" is niet gevonden.").arg(woordpad_));
-        return false;
-    }
-    if (gelezen.Fout == LeesFout::TeWeinigRegels) {
-        woordenlijstFout(QStringLiteral("De woordenlijst \"%1\" heeft geen regel %2.")
-                             .arg(woordpad_)
-                             .arg(regelnummer_));
-        return false;
-    }
-    if (gelezen.Velden.size() < nodig) {
-        woordenlijstFout(QStringLiteral("Regel %2 van de woordenlijst \"%1\" is onvolledig.")
-                             .arg(woordpad_)
-                             .arg(regelnummer_));
-        return false;
-    }
-    const QStringList& v = gelezen.Velden;
+void frmKlopsel::LaadRij(int k) {
+    const QStringList& v = lijst_.Regels[regelnummer_ - 1];
     lblWoord_[k]->ZetCaption(v[0]);
     if (oefeningSoort_ == 1) {
         for (int i = 0; i < 4; ++i) {
@@ -227,7 +220,6 @@ bool frmKlopsel::LaadRij(int k) {
     } else {
         txtOplossing_[k][0]->setText(v[1]);
     }
-    return true;
 }
 
 void frmKlopsel::woordenlijstFout(const QString& reden) {

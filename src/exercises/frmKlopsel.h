@@ -4,6 +4,7 @@
 #include "Scherm.h"
 #include "ScoreTabel.h"
 #include "Werkbalk.h"
+#include "WoordLijst.h"
 
 #include <QTimer>
 #include <array>
@@ -48,7 +49,7 @@ private:
     void maakRijen();
     void maakOnderkant();
     void KiesWoord();
-    bool LaadRij(int k);
+    void LaadRij(int k);
     void woordenlijstFout(const QString& reden);
     void toonPagina(bool zichtbaar);
 
@@ -59,6 +60,9 @@ private:
     int paginaPunten_ = 0;
     QByteArray goedGeluid_;
     QByteArray foutGeluid_;
+    GekozenWoordLijst lijst_;
+    QStringList woorden_;
+    QStringList opPagina_;
     int regelnummer_ = 0;
     QString woordpad_;
     int fotoNr_ = 0;

@@ -9,9 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 // A school's own files along the XDG data folders, on top of the data that
 // install.layout installed: the teacher's word list and an administrator's
@@ -78,19 +78,15 @@ TEST_F(EigenData, DeWoordenlijstVanDeLeerkrachtVultDePaginaMetGeleverdeGeluidenE
     EXPECT_EQ(DataPad("Beeld", "trommelaar.gif"), Geinstalleerd("Beeld/trommelaar.gif"));
 }
 
-TEST_F(EigenData, EenTeKorteEigenLijstGeeftDeMeldingMetHaarNaam) {
-    Willekeur::ZetBron([] { return 1.5f / 956.0f; });
+TEST_F(EigenData, EenEigenLijstVanEenWoordVultDeHelePagina) {
     QWidget menu;
     ZetMenu(&menu);
-    auto s = std::make_unique<frmKlopsel2>();
-    s->Laad();
-    ASSERT_EQ(dialogen.Berichten.size(), 1u);
-    EXPECT_EQ(dialogen.Berichten[0].Tekst, "De woordenlijst \"" + teacher +
-                                               "/klopsel/Data/klopsel.txt\" heeft geen regel 2.\r\n"
-                                               "De oefening stopt.");
-    EXPECT_TRUE(s->IsOntladen());
-    s.release()->deleteLater();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmKlopsel2 s;
+    s.Laad();
+    EXPECT_TRUE(dialogen.Berichten.empty());
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(s.findChild<QLabel*>(QStringLiteral("lblWoord(%1)").arg(k))->text(), "raket");
+    }
 }
 
 TEST_F(EigenData, DeUitlegVanDeBeheerderGeldtVoorIedereen) {

@@ -139,9 +139,9 @@ TEST_F(Opstart, EenWoordenlijstDieGeenRijKanVullenStuurtHetKindTerugNaarHetMenu)
     };
     const std::vector<Geval> gevallen = {
         {QByteArray(), 1, "is niet gevonden"},
-        {"een|1|een|||\r\n", 1, "heeft geen regel 2"},
-        {QByteArray("kort|1\r\n").repeated(3), 1, "Regel 2 van de woordenlijst"},
-        {QByteArray("\r\n").repeated(3), 2, "Regel 2 van de woordenlijst"},
+        {"een|1|een|||\r\nkort|1\r\n", 1, "Regel 2 van de woordenlijst"},
+        {QByteArray("kort|1\r\n").repeated(3), 1, "Regel 1 van de woordenlijst"},
+        {QByteArray("\r\n").repeated(3), 2, "er staan geen woorden in"},
         {QByteArray(), 2, "is niet gevonden", true},
     };
     Start(QString("Sanne"));

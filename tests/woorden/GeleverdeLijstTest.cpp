@@ -36,27 +36,15 @@ protected:
     static inline Uitzonderingen uitzonderingen_;
 };
 
-TEST_F(GeleverdeLijst, IsGoedEnGebruiktElkeUitzondering) {
+TEST_F(GeleverdeLijst, IsGoedZonderEenMelding) {
     const Lijstverslag uitslag = controleer(inhoud_);
     for (const Bevinding& b : uitslag.Fouten) {
         ADD_FAILURE() << Formatteer(b);
     }
     EXPECT_TRUE(uitslag.OngebruikteUitzonderingen.empty());
-    EXPECT_GE(uitzonderingen_.size(), 1u);
     EXPECT_LE(static_cast<int>(uitzonderingen_.size()), MaxUitzonderingen);
-}
-
-TEST_F(GeleverdeLijst, EenRegelMinderOfMeerIsFout) {
-    std::string korter = inhoud_;
-    korter.erase(korter.rfind("\r\n", korter.size() - 3) + 2);
-    const Lijstverslag minder = controleer(korter);
-    ASSERT_EQ(minder.Fouten.size(), 1u);
-    EXPECT_EQ(minder.Fouten[0].Soort, Foutsoort::Regeltal);
-
-    const Lijstverslag meer = controleer(inhoud_ + "fluitje|2|fluit|je||\r\n");
-    ASSERT_EQ(meer.Fouten.size(), 1u);
-    EXPECT_EQ(meer.Fouten[0].Soort, Foutsoort::Regeltal);
-    EXPECT_EQ(meer.Fouten[0].Regel, AantalWoorden + 1);
+    EXPECT_EQ(uitslag.Woorden, AantalWoorden);
+    EXPECT_FALSE(uitslag.MeerDan956);
 }
 
 TEST_F(GeleverdeLijst, ElkAantalKlankgroepenIsEenFlinkDeel) {

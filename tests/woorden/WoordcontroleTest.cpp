@@ -18,9 +18,8 @@ namespace klopselwoorden {
 
 // Readable names in failure messages.
 void PrintTo(Foutsoort soort, std::ostream* os) {
-    static const char* const namen[] = {
-        "Regeleinde", "LegeRegel", "Tekens",   "Velden",   "Aantal",  "Gat",     "Samen",
-        "Dubbel",     "Spelling",  "Klinkers", "Patronen", "Twijfel", "Breedte", "Regeltal"};
+    static const char* const namen[] = {"Vorm",    "Tekens",  "Spelling", "Splitsing",
+                                        "Twijfel", "Breedte", "Dubbel"};
     *os << namen[static_cast<int>(soort)];
 }
 
@@ -29,130 +28,139 @@ namespace {
 using test::Boek;
 using test::Patronen;
 
-Lijstverslag controleer(const std::string& inhoud, int verwachtAantal,
-                        const Uitzonderingen& uitzonderingen = {},
+Lijstverslag controleer(const std::string& inhoud, const Uitzonderingen& uitzonderingen = {},
                         const Woordbreedte& breedte = test::Maat()) {
-    return ControleerLijst(inhoud, {Boek(), Patronen(), uitzonderingen, breedte}, verwachtAantal);
-}
-
-std::set<Foutsoort> soorten(const Lijstverslag& uitslag) {
-    std::set<Foutsoort> s;
-    for (const Bevinding& b : uitslag.Fouten) {
-        s.insert(b.Soort);
-    }
-    return s;
+    return ControleerLijst(inhoud, {Boek(), Patronen(), uitzonderingen, breedte});
 }
 
 struct Geval {
-    const char* Waarom;
     const char* Regel;
-    std::set<Foutsoort> Verwacht;
+    std::optional<Foutsoort> Soort;
+    // A piece of the one message, in the teacher's words.
+    const char* Melding = "";
 };
 
-// One line, checked as a list of one line: only the line's own faults may show.
+// One line, checked as a list of one line: at most one message, the line's most important.
 void controleerGeval(const Geval& g) {
-    SCOPED_TRACE(std::string(g.Regel) + " (" + g.Waarom + ")");
-    const Lijstverslag uitslag = controleer(std::string(g.Regel) + "\r\n", 1);
-    EXPECT_EQ(soorten(uitslag), g.Verwacht);
-    for (const Bevinding& b : uitslag.Fouten) {
-        EXPECT_EQ(b.Regel, 1);
-        EXPECT_EQ(b.Tekst, g.Regel);
-        EXPECT_FALSE(b.Reden.empty());
+    SCOPED_TRACE(g.Regel);
+    const Lijstverslag uitslag = controleer(std::string(g.Regel) + "\r\n");
+    if (!g.Soort) {
+        EXPECT_TRUE(uitslag.Fouten.empty()) << Formatteer(uitslag.Fouten.front());
+        return;
+    }
+    ASSERT_EQ(uitslag.Fouten.size(), 1u);
+    const Bevinding& b = uitslag.Fouten[0];
+    EXPECT_EQ(b.Regel, 1);
+    EXPECT_EQ(b.Tekst, g.Regel);
+    EXPECT_EQ(b.Soort, *g.Soort);
+    EXPECT_NE(b.Reden.find(g.Melding), std::string::npos) << b.Reden;
+    // Plain Dutch for a teacher: no jargon of the tool's own making.
+    for (const char* jargon : {"afbreekpatronen", "klinkergroep", "uitzondering", "velden"}) {
+        EXPECT_EQ(b.Reden.find(jargon), std::string::npos) << b.Reden;
     }
 }
 
-const Geval GoedeRegels[] = {
-    Geval{"compound seam, two empty fields", "balpen|2|bal|pen||", {}},
-    Geval{"one klankgroep, three empty fields", "kat|1|kat|||", {}},
-    Geval{"four klankgroepen, no empty field", "pannenkoeken|4|pan|nen|koe|ken", {}},
-    Geval{"lone vowel at the start", "oma|2|o|ma||", {}},
-    Geval{"lone vowel at the start of three", "olifant|3|o|li|fant|", {}},
-    Geval{"lone vowel at the end", "radio|3|ra|di|o|", {}},
-    Geval{"the w of eeuw is a consonant", "leeuwen|2|leeu|wen||", {}},
-    Geval{"ij is one vowel", "ijsbeer|2|ijs|beer||", {}},
-    Geval{"ooi is one vowel group", "mooi|1|mooi|||", {}},
-    Geval{"r before t is spoken as written", "kaart|1|kaart|||", {}},
-    Geval{"l and k in different klankgroepen", "wolken|2|wol|ken||", {}},
-    Geval{"ng ends the word", "koning|2|ko|ning||", {}},
-    Geval{"-tje is no -tie", "sleetje|2|slee|tje||", {}}};
-
-const Geval FouteRegels[] = {
-    Geval{"two klankgroepen merged",
-          "kinderwagen|3|kin|der|wagen|",
-          {Foutsoort::Klinkers, Foutsoort::Patronen}},
-    Geval{"whole word as one klankgroep",
-          "tafel|1|tafel|||",
-          {Foutsoort::Klinkers, Foutsoort::Patronen}},
-    Geval{"double consonant kept on the left", "bakken|2|bakk|en||", {Foutsoort::Patronen}},
-    Geval{"double consonant kept on the right", "bakken|2|ba|kken||", {Foutsoort::Patronen}},
-    Geval{"single consonant on the wrong side", "banaan|2|ban|aan||", {Foutsoort::Patronen}},
-    Geval{"klankgroep without a vowel",
-          "balpen|3|bal|p|en|",
-          {Foutsoort::Klinkers, Foutsoort::Patronen}},
-    Geval{"lone vowel inside a compound needs an exception",
-          "avondeten|4|a|vond|e|ten",
-          {Foutsoort::Patronen}},
-    Geval{"missing empty field", "balpen|2|bal|pen|", {Foutsoort::Velden}},
-    Geval{"one field too many", "balpen|2|bal|pen|||", {Foutsoort::Velden}},
-    Geval{"no separators at all", "balpen", {Foutsoort::Velden}},
-    Geval{"count larger than the klankgroepen", "balpen|3|bal|pen||", {Foutsoort::Aantal}},
-    Geval{"count smaller than the klankgroepen",
-          "pannenkoeken|3|pan|nen|koe|ken",
-          {Foutsoort::Aantal}},
-    Geval{"count zero", "kat|0|kat|||", {Foutsoort::Aantal}},
-    Geval{"count in words", "balpen|twee|bal|pen||", {Foutsoort::Aantal}},
-    Geval{"count with a space", "balpen|2 |bal|pen||", {Foutsoort::Aantal}},
-    Geval{"empty klankgroep between two", "balpen|2|bal||pen|", {Foutsoort::Gat}},
-    Geval{"empty first klankgroep", "balpen|2||bal|pen|", {Foutsoort::Gat}},
-    Geval{"klankgroepen spell another word", "balpen|2|bal|pan||", {Foutsoort::Samen}},
-    Geval{"klankgroepen miss a letter", "balpen|2|bal|pe||", {Foutsoort::Samen}},
-    Geval{"capital letter", "Kat|1|Kat|||", {Foutsoort::Tekens}},
-    Geval{"space after the word", "kat |1|kat |||", {Foutsoort::Tekens}},
-    Geval{"accent", "caf\xc3\xa9|2|ca|f\xc3\xa9||", {Foutsoort::Tekens}},
-    Geval{"empty word", "|1||||", {Foutsoort::Tekens}},
-    Geval{"misspelled word", "olifand|3|o|li|fand|", {Foutsoort::Spelling}},
-    Geval{"j between ij and a vowel", "bijen|2|bij|en||", {Foutsoort::Twijfel}},
-    Geval{"j between aai and a vowel", "draaien|2|draai|en||", {Foutsoort::Twijfel}},
-    Geval{"spoken with an extra vowel", "melk|1|melk|||", {Foutsoort::Twijfel}},
-    Geval{"rn spoken with an extra vowel", "hoorn|1|hoorn|||", {Foutsoort::Twijfel}},
-    Geval{"ng spoken on both sides", "zingen|2|zin|gen||", {Foutsoort::Twijfel}},
-    Geval{"-tie spoken as sie", "vakantie|3|va|kan|tie|", {Foutsoort::Twijfel}},
-    Geval{"loan word with a lone c", "circus|2|cir|cus||", {Foutsoort::Twijfel}},
-    Geval{"runs under the first box",
-          "boodschappenlijst|4|bood|schap|pen|lijst",
-          {Foutsoort::Breedte}},
-    Geval{"ends on the first box", "brandweermannen|4|brand|weer|man|nen", {Foutsoort::Breedte}}};
-
-TEST(EenRegel, GoedeRegelsGevenGeenFouten) {
-    for (const Geval& g : GoedeRegels) {
+TEST(EenRegel, GoedeRegelsGevenGeenMelding) {
+    const Geval gevallen[] = {
+        {"balpen|2|bal|pen||", {}},
+        {"kat|1|kat|||", {}},
+        {"pannenkoeken|4|pan|nen|koe|ken", {}},
+        {"oma|2|o|ma||", {}},
+        {"olifant|3|o|li|fant|", {}},
+        {"radio|3|ra|di|o|", {}},
+        {"piano|3|pi|a|no|", {}},
+        {"opeten|3|op|e|ten|", {}},
+        {"gymles|2|gym|les||", {}},
+        {"leeuwen|2|leeu|wen||", {}},
+        {"ijsbeer|2|ijs|beer||", {}},
+        {"april|2|a|pril||", {}},
+        {"sleetje|2|slee|tje||", {}},
+        {"kat|1|kat|||||", {}},
+    };
+    for (const Geval& g : gevallen) {
         controleerGeval(g);
     }
 }
 
-TEST(EenRegel, FouteRegelsGevenPreciesHunFouten) {
-    for (const Geval& g : FouteRegels) {
+TEST(EenRegel, EenFouteRegelKrijgtEenMeldingDeBelangrijkste) {
+    const Geval gevallen[] = {
+        // Klopsel cannot play these lines at all; the format comes before the word.
+        {"boodschappenlijstje|5|bood|schap|pen|lijst|je", Foutsoort::Vorm,
+         "Dit woord heeft 5 klankgroepen; er passen er 4: kies een korter woord"},
+        {"balpen|2|bal|pen|", Foutsoort::Vorm, "Er ontbreekt 1 |-teken"},
+        {"balpen", Foutsoort::Vorm, "Er staan geen klankgroepen bij 'balpen'"},
+        {"balpen|3|bal|pen||", Foutsoort::Vorm, "er staan 2 klankgroepen"},
+        {"balpen|twee|bal|pen||", Foutsoort::Vorm, "moet 1, 2, 3 of 4 zijn"},
+        {"balpen|2|bal||pen|", Foutsoort::Vorm, "leeg vakje"},
+        {"balpen|2|bal|pan||", Foutsoort::Vorm, "samen geven 'balpan'"},
+        {"kat |1|kat |||", Foutsoort::Vorm, "spatie"},
+        {"|1||||", Foutsoort::Vorm, "Het woord ontbreekt"},
+        // Klopsel plays these, but a child would learn something wrong.
+        {"Kat|1|Kat|||", Foutsoort::Tekens, "hoofdletter"},
+        {"kat1|1|kat1|||", Foutsoort::Tekens, "geen letter"},
+        {"olifand|3|o|li|fand|", Foutsoort::Spelling, "kijk de spelling na"},
+        {"kinderwagen|3|kin|der|wagen|", Foutsoort::Splitsing,
+         "kin-der-wa-gen en niet kin-der-wagen"},
+        {"tafel|1|tafel|||", Foutsoort::Splitsing, "ta-fel en niet tafel"},
+        {"bakken|2|bakk|en||", Foutsoort::Splitsing, "bak-ken"},
+        {"banaan|2|ban|aan||", Foutsoort::Splitsing, "ba-naan"},
+        {"oma|1|oma|||", Foutsoort::Splitsing, "o-ma en niet oma"},
+        {"piano|2|pia|no||", Foutsoort::Splitsing, "pi-a-no"},
+        {"avondeten|3|avond|e|ten|", Foutsoort::Splitsing, "a-vond-e-ten"},
+        {"bijen|2|bi|jen||", Foutsoort::Splitsing, "niet zeker"},
+        {"melk|1|melk|||", Foutsoort::Twijfel, "me-lek"},
+        {"bijen|2|bij|en||", Foutsoort::Twijfel, "bij-en of bi-jen"},
+        {"zingen|2|zin|gen||", Foutsoort::Twijfel, "zin-gen of zing-en"},
+        {"vakantie|3|va|kan|tie|", Foutsoort::Twijfel, "sie"},
+        {"circus|2|cir|cus||", Foutsoort::Twijfel, "leenwoord"},
+        {"douche|2|dou|che||", Foutsoort::Twijfel, "laatste e"},
+        {"brandweermannen|4|brand|weer|man|nen", Foutsoort::Breedte, "kies een korter woord"},
+    };
+    for (const Geval& g : gevallen) {
         controleerGeval(g);
     }
 }
 
-TEST(Uitzondering, LaatEenGrensToeDieDePatronenNietMaken) {
-    const std::string regel = "avondeten|4|a|vond|e|ten\r\n";
-    const Uitzonderingen uitzonderingen{{"avondeten", "losse klinker e na een samenstelling"}};
-    const Lijstverslag uitslag = controleer(regel, 1, uitzonderingen);
+TEST(Lijst, LeestElkeLijstDieKlopselLeest) {
+    // LF line ends, a byte-order mark, no line end at the end, blank lines: all as the program
+    // reads them, so nothing to report.
+    const std::string lijst =
+        "\xEF\xBB\xBFvlieg|1|vlieg|||\nzee|1|zee|||\r\n\r\n\nbalpen|2|bal|pen||";
+    const Lijstverslag uitslag = controleer(lijst);
+    EXPECT_TRUE(uitslag.Fouten.empty()) << Formatteer(uitslag.Fouten.front());
+    EXPECT_EQ(uitslag.Woorden, 3);
+    EXPECT_TRUE(uitslag.Bruikbaar());
+}
+
+TEST(Lijst, EenKorteLijstIsGoedEnNa956RegelsTeltNietsMee) {
+    EXPECT_TRUE(controleer("kat|1|kat|||\r\n").Bruikbaar());
+    const std::string goed = test::Bestand(KLOPSEL_WOORDENLIJST);
+    const Lijstverslag uitslag = controleer(goed + "kapot\r\nkat|1|kat|||\r\n");
+    EXPECT_TRUE(uitslag.Fouten.empty());
+    EXPECT_TRUE(uitslag.MeerDan956);
+    EXPECT_FALSE(controleer("").Bruikbaar());
+    EXPECT_FALSE(controleer("\r\n\r\n").Bruikbaar());
+}
+
+TEST(Lijst, EenTeLangeRegelIsGeenWoordenlijst) {
+    const Lijstverslag uitslag = controleer("kat|1|kat|||\r\n" + std::string(5000, 'a') + "\r\n");
+    ASSERT_EQ(uitslag.Fouten.size(), 1u);
+    EXPECT_EQ(uitslag.Fouten[0].Regel, 2);
+    EXPECT_EQ(uitslag.Fouten[0].Soort, Foutsoort::Vorm);
+    EXPECT_FALSE(uitslag.Bruikbaar());
+}
+
+TEST(Uitzondering, LaatEenGrensToeDieDeRegelsNietMaken) {
+    const Uitzonderingen uitzonderingen{{"bakken", "reden"}};
+    EXPECT_EQ(controleer("bakken|2|bakk|en||\r\n", uitzonderingen).Fouten.size(), 1u);
+    const Lijstverslag uitslag = controleer("bakken|3|ba|k|ken|\r\n", uitzonderingen);
     EXPECT_TRUE(uitslag.Fouten.empty());
     EXPECT_TRUE(uitslag.OngebruikteUitzonderingen.empty());
 }
 
-TEST(Uitzondering, DektGeenGrensDieDePatronenWelMaken) {
-    // An exception excuses extra breaks only; a break the patterns make stays required.
-    const Uitzonderingen uitzonderingen{{"kinderwagen", "reden"}};
-    const Lijstverslag uitslag = controleer("kinderwagen|3|kin|der|wagen|\r\n", 1, uitzonderingen);
-    EXPECT_TRUE(soorten(uitslag).contains(Foutsoort::Patronen));
-}
-
 TEST(Uitzondering, DieNietNodigIsWordtGemeld) {
     const Uitzonderingen uitzonderingen{{"balpen", "reden"}, {"fiets", "reden"}};
-    const Lijstverslag uitslag = controleer("balpen|2|bal|pen||\r\n", 1, uitzonderingen);
+    const Lijstverslag uitslag = controleer("balpen|2|bal|pen||\r\n", uitzonderingen);
     EXPECT_TRUE(uitslag.Fouten.empty());
     EXPECT_EQ(uitslag.OngebruikteUitzonderingen, (std::vector<std::string>{"balpen", "fiets"}));
 }
@@ -172,7 +180,7 @@ TEST(Breedte, EenWoordLaatMinstensHetWitVoorHetEersteVakje) {
     const int plaats = RuimteVoorWoord() - WitVoorVak;
     const VasteBreedte breedte({{"kat", plaats}, {"vis", plaats + 1}, {"uil", 1}});
     const Lijstverslag uitslag =
-        controleer("kat|1|kat|||\r\nvis|1|vis|||\r\nuil|1|uil|||\r\n", 3, {}, breedte);
+        controleer("kat|1|kat|||\r\nvis|1|vis|||\r\nuil|1|uil|||\r\n", {}, breedte);
     ASSERT_EQ(uitslag.Fouten.size(), 1u);
     EXPECT_EQ(uitslag.Fouten[0].Regel, 2);
     EXPECT_EQ(uitslag.Fouten[0].Soort, Foutsoort::Breedte);
@@ -197,67 +205,21 @@ TEST(Breedte, GemetenOp800Bij600WatDeSchaalOokIs) {
 }
 
 TEST(Lijst, DubbelWoordVerwijstNaarDeEersteRegel) {
-    const Lijstverslag uitslag =
-        controleer("kat|1|kat|||\r\nhond|1|hond|||\r\nkat|1|kat|||\r\n", 3);
+    const Lijstverslag uitslag = controleer("kat|1|kat|||\r\nhond|1|hond|||\r\nkat|1|kat|||\r\n");
     ASSERT_EQ(uitslag.Fouten.size(), 1u);
     EXPECT_EQ(uitslag.Fouten[0].Soort, Foutsoort::Dubbel);
     EXPECT_EQ(uitslag.Fouten[0].Regel, 3);
     EXPECT_NE(uitslag.Fouten[0].Reden.find("regel 1"), std::string::npos);
 }
 
-TEST(Lijst, DubbelWoordMetAndereSplitsingIsOokDubbel) {
-    const Lijstverslag uitslag = controleer("oma|2|o|ma||\r\noma|1|oma|||\r\n", 2);
-    EXPECT_TRUE(soorten(uitslag).contains(Foutsoort::Dubbel));
-}
-
-TEST(Lijst, RegeleindenMoetenCrLfZijn) {
-    // Line 2 ends in a bare LF, the last line has no terminator at all.
-    const Lijstverslag uitslag = controleer("kat|1|kat|||\r\nhond|1|hond|||\nvis|1|vis|||", 3);
-    ASSERT_EQ(uitslag.Fouten.size(), 2u);
-    EXPECT_EQ(uitslag.Fouten[0].Regel, 2);
-    EXPECT_EQ(uitslag.Fouten[0].Soort, Foutsoort::Regeleinde);
-    EXPECT_EQ(uitslag.Fouten[0].Tekst, "hond|1|hond|||");
-    EXPECT_EQ(uitslag.Fouten[1].Regel, 3);
-    EXPECT_EQ(uitslag.Fouten[1].Soort, Foutsoort::Regeleinde);
-}
-
-TEST(Lijst, LegeRegelTeltMeeEnWordtGemeld) {
-    const Lijstverslag uitslag = controleer("kat|1|kat|||\r\n\r\nvis|1|vis|||\r\n", 3);
-    ASSERT_EQ(uitslag.Fouten.size(), 1u);
-    EXPECT_EQ(uitslag.Fouten[0].Regel, 2);
-    EXPECT_EQ(uitslag.Fouten[0].Soort, Foutsoort::LegeRegel);
-}
-
-TEST(Lijst, TeWeinigRegelsWordtGemeldNaDeLaatste) {
-    const Lijstverslag uitslag = controleer("kat|1|kat|||\r\nvis|1|vis|||\r\n", 3);
-    ASSERT_EQ(uitslag.Fouten.size(), 1u);
-    EXPECT_EQ(uitslag.Fouten[0].Soort, Foutsoort::Regeltal);
-    EXPECT_EQ(uitslag.Fouten[0].Regel, 3);
-}
-
-TEST(Lijst, TeVeelRegelsWordtGemeldOpDeEersteTeVeel) {
-    const Lijstverslag uitslag = controleer("kat|1|kat|||\r\nvis|1|vis|||\r\nuil|1|uil|||\r\n", 2);
-    ASSERT_EQ(uitslag.Fouten.size(), 1u);
-    EXPECT_EQ(uitslag.Fouten[0].Soort, Foutsoort::Regeltal);
-    EXPECT_EQ(uitslag.Fouten[0].Regel, 3);
-    EXPECT_EQ(uitslag.Fouten[0].Tekst, "uil|1|uil|||");
-}
-
-TEST(Lijst, LeegBestandHeeftNulRegels) {
-    const Lijstverslag uitslag = controleer("", 956);
-    ASSERT_EQ(uitslag.Fouten.size(), 1u);
-    EXPECT_EQ(uitslag.Fouten[0].Soort, Foutsoort::Regeltal);
-    EXPECT_NE(uitslag.Fouten[0].Reden.find("0 regels"), std::string::npos);
-}
-
-TEST(Lijst, FoutenStaanInRegelvolgorde) {
+TEST(Lijst, EenMeldingPerRegelInRegelvolgorde) {
     const Lijstverslag uitslag =
-        controleer("kat|1|kat|||\r\nbalpen|2|bal|pen|\r\nkat|1|kat|||\r\nKat|1|Kat|||\r\n", 3);
+        controleer("kat|1|kat|||\r\nbalpen|2|bal|pen|\r\nkat|1|kat|||\r\nKat|1|Kat|||\r\n");
     std::vector<int> regels;
     for (const Bevinding& b : uitslag.Fouten) {
         regels.push_back(b.Regel);
     }
-    EXPECT_EQ(regels, (std::vector<int>{2, 3, 4, 4}));
+    EXPECT_EQ(regels, (std::vector<int>{2, 3, 4}));
 }
 
 TEST(Uitzonderingenbestand, LeestWoordEnRedenEnSlaatCommentaarOver) {
@@ -311,61 +273,81 @@ protected:
 
     int voer(std::vector<std::string> args) {
         uit_.str("");
-        fout_.str("");
-        return VoerUit(args, uit_, fout_, (map_ / "geen-uitzonderingen.txt").string());
+        return VoerUit(args, uit_, (map_ / "geen-uitzonderingen.txt").string());
     }
 
-    // A list of exactly AantalWoorden good lines: the delivered one.
-    static std::string goedeLijst() { return test::Bestand(KLOPSEL_WOORDENLIJST); }
+    std::vector<std::string> regels() const {
+        std::istringstream in(uit_.str());
+        std::vector<std::string> r;
+        for (std::string regel; std::getline(in, regel);) {
+            r.push_back(regel);
+        }
+        return r;
+    }
 
     std::filesystem::path map_;
     std::ostringstream uit_;
-    std::ostringstream fout_;
 };
 
-TEST_F(Opdrachtregel, GoedeLijstGeeftNul) {
-    const std::string uitz = schrijf("u.txt", test::Bestand(KLOPSEL_UITZONDERINGEN));
-    EXPECT_EQ(voer({"--uitzonderingen", uitz, schrijf("lijst.txt", goedeLijst())}), 0);
-    EXPECT_EQ(uit_.str(), "");
+TEST_F(Opdrachtregel, DeGeleverdeLijstIsGoedZonderUitzonderingen) {
+    EXPECT_EQ(voer({schrijf("lijst.txt", test::Bestand(KLOPSEL_WOORDENLIJST))}), 0);
+    EXPECT_EQ(uit_.str(), "De lijst is goed: Klopsel kan hem gebruiken (956 woorden).\n");
 }
 
-TEST_F(Opdrachtregel, FouteRegelsWordenGedruktMetNummerRegelEnReden) {
-    std::string lijst = goedeLijst();
-    const std::string eerste = lijst.substr(0, lijst.find("\r\n"));
-    lijst += eerste + "\r\n"; // a duplicate, and one line too many
-    const std::string uitz = schrijf("u.txt", test::Bestand(KLOPSEL_UITZONDERINGEN));
-    EXPECT_EQ(voer({"--uitzonderingen", uitz, schrijf("lijst.txt", lijst)}), 1);
-    std::istringstream regels(uit_.str());
-    std::string regel;
-    std::vector<std::string> gedrukt;
-    while (std::getline(regels, regel)) {
-        gedrukt.push_back(regel);
-    }
-    ASSERT_EQ(gedrukt.size(), 2u) << uit_.str();
-    const std::string begin = std::to_string(AantalWoorden + 1) + ": " + eerste + ": ";
-    for (const std::string& g : gedrukt) {
-        EXPECT_EQ(g.rfind(begin, 0), 0u) << g;
-    }
-    EXPECT_NE(uit_.str().find("staat al op regel 1"), std::string::npos);
-    EXPECT_NE(uit_.str().find("heeft " + std::to_string(AantalWoorden + 1) + " regels"),
+TEST_F(Opdrachtregel, EenMeldingPerFouteRegelEnEenSlotregel) {
+    // The teacher's list of the issue: saved with LF by a Linux editor, one word too long.
+    const std::string lijst =
+        schrijf("lijst.txt", "vlieg|1|vlieg|||\nboodschappenlijstje|5|bood|schap|pen|lijst|je\n"
+                             "gymles|2|gym|les||\n");
+    EXPECT_EQ(voer({lijst}), 1);
+    EXPECT_EQ(regels(),
+              (std::vector<std::string>{
+                  "2: boodschappenlijstje|5|bood|schap|pen|lijst|je: Dit woord heeft 5 "
+                  "klankgroepen; er passen er 4: kies een korter woord",
+                  "De lijst kan nog niet gebruikt worden: Klopsel oefent dan met de meegeleverde "
+                  "lijst. Verbeter eerst de regels hierboven."}));
+    EXPECT_EQ(voer({schrijf("twijfel.txt", "melk|1|melk|||\n")}), 1);
+    EXPECT_EQ(regels().back(),
+              "Klopsel kan de lijst gebruiken, maar 1 regel moet nog verbeterd worden: zie "
+              "hierboven.");
+}
+
+TEST_F(Opdrachtregel, MaakSteltKlankgroepenVoorEnDeLijstIsGoed) {
+    const std::string woorden =
+        schrijf("woorden.txt", "\xEF\xBB\xBFoma\r\npiano\n\ngymles\noma\nmondharmonica\nmelk\n");
+    const std::string lijst = (map_ / "klopsel.txt").string();
+    EXPECT_EQ(voer({"--maak", woorden, lijst}), 1);
+    const std::vector<std::string> gezegd = regels();
+    ASSERT_EQ(gezegd.size(), 6u) << uit_.str();
+    EXPECT_EQ(gezegd[0], "oma: o-ma");
+    EXPECT_EQ(gezegd[1], "piano: pi-a-no");
+    EXPECT_EQ(gezegd[2], "gymles: gym-les");
+    EXPECT_NE(gezegd[3].find("mondharmonica: niet in de lijst. Dit woord heeft 5 klankgroepen"),
               std::string::npos);
+    EXPECT_NE(gezegd[4].find("melk: melk   KIJK NA:"), std::string::npos);
+    EXPECT_EQ(gezegd[5], "Bewaard in " + lijst + ": 4 woorden.");
+    EXPECT_EQ(test::Bestand(lijst),
+              "oma|2|o|ma||\r\npiano|3|pi|a|no|\r\ngymles|2|gym|les||\r\nmelk|1|melk|||\r\n");
+    // What it made, the checker reads; only the doubtful word is left to look at.
+    EXPECT_EQ(voer({lijst}), 1);
+    EXPECT_EQ(regels().size(), 2u);
+
+    EXPECT_EQ(voer({"--maak", schrijf("zeker.txt", "oma\nfiets\n")}), 0);
+    EXPECT_EQ(uit_.str(), "oma: o-ma\nfiets: fiets\n");
 }
 
-TEST_F(Opdrachtregel, ZonderUitzonderingenFaaltDeGeleverdeLijst) {
-    // The delivered list needs its exceptions file: without it the lines that lean on it fail.
-    EXPECT_EQ(voer({schrijf("lijst.txt", goedeLijst())}), 1);
-    EXPECT_NE(uit_.str().find("uitzonderingen"), std::string::npos);
-    EXPECT_NE(fout_.str().find("geen uitzonderingen gevonden"), std::string::npos);
-}
-
-TEST_F(Opdrachtregel, GebruiksfoutenGevenTwee) {
+TEST_F(Opdrachtregel, GebruiksfoutenGevenTweeOpStandaarduitvoer) {
     const std::string lijst = schrijf("lijst.txt", "kat|1|kat|||\r\n");
     const std::vector<std::vector<std::string>> gevallen = {
         {},
         {lijst, lijst},
         {"--onbekend", lijst},
         {lijst, "--patronen"},
+        {"--maak"},
+        {"--maak", lijst, lijst, lijst},
         {(map_ / "bestaat-niet.txt").string()},
+        {"--maak", (map_ / "bestaat-niet.txt").string()},
+        {"--maak", lijst, (map_ / "geen-map" / "lijst.txt").string()},
         {"--woordenboek", (map_ / "bestaat-niet.txt").string(), lijst},
         {"--patronen", (map_ / "bestaat-niet.txt").string(), lijst},
         {"--uitzonderingen", (map_ / "bestaat-niet.txt").string(), lijst},
@@ -377,8 +359,7 @@ TEST_F(Opdrachtregel, GebruiksfoutenGevenTwee) {
             samen += a + " ";
         }
         EXPECT_EQ(voer(args), 2) << samen;
-        EXPECT_FALSE(fout_.str().empty()) << samen;
-        EXPECT_EQ(uit_.str(), "") << samen;
+        EXPECT_FALSE(uit_.str().empty()) << samen;
     }
 }
 

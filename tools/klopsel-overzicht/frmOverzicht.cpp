@@ -1,5 +1,7 @@
 #include "frmOverzicht.h"
 
+#include "WoordenPagina.h"
+
 #include "Csv.h"
 
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -207,7 +211,15 @@ frmOverzicht::frmOverzicht(QWidget* ouder) : QMainWindow(ouder) {
     splitser->setStretchFactor(0, 2);
     splitser->setStretchFactor(1, 3);
     lagen->addWidget(splitser, 1);
-    setCentralWidget(midden);
+    auto* paginas = new QTabWidget;
+    paginas->setObjectName("tabPaginas");
+    paginas->addTab(midden, QStringLiteral("&Resultaten"));
+    auto* woorden = new WoordenPagina;
+    paginas->addTab(woorden, QStringLiteral("W&oorden"));
+    if (!woorden->Melding().isEmpty()) {
+        paginas->setTabIcon(1, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    }
+    setCentralWidget(paginas);
 
     statusTekst_ = new QLabel;
     statusTekst_->setObjectName("lblStatus");

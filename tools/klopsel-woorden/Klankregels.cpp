@@ -10,16 +10,22 @@ bool isKlinkerLetter(char c) {
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
 }
 
-// Marks the letters that belong to a vowel group: a, e, i, o, u, and the j of "ij".
-// The w of "uw", "eeuw", "ieuw" is a consonant, so "leeuw" has the one group "eeu";
-// "ie", "oe", "ooi", "aai", "oei", "eeu", "ieu" are each a single group.
+// Marks the letters that belong to a vowel: a, e, i, o, u, y before a consonant or at the end,
+// and the j of "ij".
 std::vector<bool> klinkerMasker(std::string_view tekst) {
     std::vector<bool> masker(tekst.size(), false);
     for (std::size_t i = 0; i < tekst.size(); ++i) {
-        masker[i] = isKlinkerLetter(tekst[i]) || (tekst[i] == 'j' && i > 0 && tekst[i - 1] == 'i');
+        const bool ijJ = tekst[i] == 'j' && i > 0 && tekst[i - 1] == 'i';
+        const bool y = tekst[i] == 'y' && (i + 1 == tekst.size() || !isKlinkerLetter(tekst[i + 1]));
+        masker[i] = isKlinkerLetter(tekst[i]) || ijJ || y;
     }
     return masker;
 }
+
+// Longest first, so "ooi" wins over "oo".
+constexpr std::string_view SamenKlinkers[] = {"aai", "ooi", "oei", "eeu", "ieu", "eau",
+                                              "aa",  "ee",  "oo",  "uu",  "ie",  "oe",
+                                              "eu",  "ui",  "ei",  "ij",  "au",  "ou"};
 
 // The last vowel group of a klankgroep, when the klankgroep ends in one.
 std::string_view slotKlinkers(std::string_view tekst) {
@@ -50,15 +56,38 @@ bool heeftTussenklinker(std::string_view groep) {
 
 } // namespace
 
-int Klinkergroepen(std::string_view tekst) {
+std::vector<Klinker> Klinkers(std::string_view tekst) {
     const std::vector<bool> masker = klinkerMasker(tekst);
-    int groepen = 0;
-    for (std::size_t i = 0; i < masker.size(); ++i) {
-        if (masker[i] && (i == 0 || !masker[i - 1])) {
-            ++groepen;
+    std::vector<Klinker> klinkers;
+    const int lengte = static_cast<int>(tekst.size());
+    int i = 0;
+    while (i < lengte) {
+        if (!masker[i]) {
+            ++i;
+            continue;
+        }
+        int eindeReeks = i;
+        while (eindeReeks < lengte && masker[eindeReeks]) {
+            ++eindeReeks;
+        }
+        while (i < eindeReeks) {
+            int stap = 1;
+            for (const std::string_view samen : SamenKlinkers) {
+                const int n = static_cast<int>(samen.size());
+                if (i + n <= eindeReeks && tekst.substr(i, n) == samen) {
+                    stap = n;
+                    break;
+                }
+            }
+            klinkers.push_back({i, i + stap});
+            i += stap;
         }
     }
-    return groepen;
+    return klinkers;
+}
+
+int Klinkergroepen(std::string_view tekst) {
+    return static_cast<int>(Klinkers(tekst).size());
 }
 
 bool AlleenKlinkers(std::string_view tekst) {
@@ -73,22 +102,31 @@ std::optional<std::string> Twijfel(const std::string& woord,
     for (std::size_t i = 0; i < woord.size(); ++i) {
         const char c = woord[i];
         const bool losseC = c == 'c' && (i + 1 == woord.size() || woord[i + 1] != 'h');
-        if (c == 'q' || c == 'x' || c == 'y' || losseC) {
-            return "leenwoord met c, q, x of y: de splitsing is niet zeker, laat het woord weg";
+        if (c == 'q' || c == 'x' || losseC) {
+            return "een leenwoord met c, q of x klinkt vaak anders dan het geschreven is";
         }
     }
     const auto eindigtOp = [&](std::string_view staart) {
         return woord.size() >= staart.size() &&
                std::string_view(woord).substr(woord.size() - staart.size()) == staart;
     };
+    // French loans keep a final e that is often not heard (douche, parachute).
+    const std::size_t ch = woord.find("ch");
+    const bool franseCh = ch != std::string::npos && ch + 2 < woord.size() &&
+                          isKlinkerLetter(woord[ch + 2]) &&
+                          (ch == 0 || isKlinkerLetter(woord[ch - 1]));
+    const bool stilleE = woord.size() >= 3 && woord.back() == 'e' &&
+                         !isKlinkerLetter(woord[woord.size() - 2]) &&
+                         woord[woord.size() - 2] != 'j';
+    if (franseCh && stilleE) {
+        return "in een Frans leenwoord klinkt de laatste e vaak niet (douche, parachute)";
+    }
     if (eindigtOp("tie") || eindigtOp("ties") || woord.find("tion") != std::string::npos) {
-        return "-tie of -tion klinkt als 'sie': de splitsing is niet zeker, laat het woord weg";
+        return "-tie of -tion klinkt als 'sie'";
     }
     for (const std::string& groep : klankgroepen) {
         if (heeftTussenklinker(groep)) {
-            return "'" + groep +
-                   "' klinkt als twee klankgroepen (me-lek, ar-rem): "
-                   "laat het woord weg";
+            return "'" + groep + "' klinkt vaak als twee klankgroepen (me-lek, ar-rem)";
         }
     }
     for (std::size_t k = 0; k + 1 < klankgroepen.size(); ++k) {
@@ -97,14 +135,12 @@ std::optional<std::string> Twijfel(const std::string& woord,
         const std::string_view slot = slotKlinkers(links);
         const bool slotOpI = slot.size() >= 2 && (slot.back() == 'i' || slot.back() == 'j');
         if (slotOpI && isKlinkerLetter(rechts.front())) {
-            return "j-klank tussen twee klinkers (bij-en of bi-jen): de splitsing is niet zeker, "
-                   "laat het woord weg";
+            return "er klinkt een j tussen twee klinkers: bij-en of bi-jen";
         }
         const bool linksKlinkerN =
             links.size() >= 2 && links.back() == 'n' && klinkerMasker(links)[links.size() - 2];
         if (linksKlinkerN && rechts.size() >= 2 && rechts[0] == 'g' && isKlinkerLetter(rechts[1])) {
-            return "n-g tussen klinkers klinkt als 'ng' (zin-gen of zing-en): de splitsing is "
-                   "niet zeker, laat het woord weg";
+            return "n en g klinken samen als 'ng': zin-gen of zing-en";
         }
     }
     return std::nullopt;

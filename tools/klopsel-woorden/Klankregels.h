@@ -10,8 +10,18 @@
 
 namespace klopselwoorden {
 
-// The number of vowel groups in a text: a, e, i, o, u and the j of "ij", with "ie", "oe",
-// "ooi", "aai", "oei", "eeu", "ieu" each a single group; the w of "uw" is a consonant.
+// A vowel sound as written: [Begin, Eind) of the text.
+struct Klinker {
+    int Begin;
+    int Eind;
+};
+// The vowel sounds of a text, left to right. Vowel letters are a, e, i, o, u, y (a vowel
+// unless a vowel follows it, as in yoghurt) and the j of "ij". A run of vowel letters is read
+// as the longest Dutch vowels it spells ("aai", "ooi", "oei", "eeu", "ieu", "eau", "aa",
+// "ee", "oo", "uu", "ie", "oe", "eu", "ui", "ei", "ij", "au", "ou"); what is left are vowels
+// heard apart, each its own sound (pi-a-no, ra-di-o). The w of "uw" is a consonant.
+std::vector<Klinker> Klinkers(std::string_view tekst);
+// The number of vowel sounds in a text.
 int Klinkergroepen(std::string_view tekst);
 // True when every letter belongs to a vowel group.
 bool AlleenKlinkers(std::string_view tekst);

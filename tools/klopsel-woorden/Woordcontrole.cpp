@@ -1,6 +1,8 @@
 #include "Woordcontrole.h"
 
 #include "Klankregels.h"
+#include "Tekst.h"
+#include "Voorstel.h"
 
 #include <algorithm>
 #include <fstream>
@@ -12,284 +14,195 @@ namespace klopselwoorden {
 
 namespace {
 
-constexpr int AantalVelden = 6;
-constexpr int MaxKlankgroepen = 4;
-
 struct Lijstregel {
     int Nummer;
     std::string Tekst;
-    bool Crlf;
 };
 
-// Splits raw bytes into lines on LF, remembering whether each line ended in CR LF.
-// A last line without any terminator is kept and marked as not ended properly.
+// Splits raw bytes into lines on LF, a CR before the LF dropped; a last line without any
+// line end counts. Used for the exceptions file.
 std::vector<Lijstregel> knipRegels(std::string_view inhoud) {
     std::vector<Lijstregel> regels;
     std::size_t begin = 0;
     int nummer = 1;
     while (begin < inhoud.size()) {
-        const std::size_t lf = inhoud.find('\n', begin);
-        if (lf == std::string_view::npos) {
-            regels.push_back({nummer, std::string(inhoud.substr(begin)), false});
-            break;
-        }
-        std::string_view ruw = inhoud.substr(begin, lf - begin);
-        const bool crlf = !ruw.empty() && ruw.back() == '\r';
-        if (crlf) {
+        std::size_t lf = inhoud.find('\n', begin);
+        const std::size_t volgende = lf == std::string_view::npos ? inhoud.size() : lf + 1;
+        std::string_view ruw = inhoud.substr(begin, volgende - begin);
+        while (!ruw.empty() && (ruw.back() == '\n' || ruw.back() == '\r')) {
             ruw.remove_suffix(1);
         }
-        regels.push_back({nummer, std::string(ruw), crlf});
-        begin = lf + 1;
-        ++nummer;
+        regels.push_back({nummer++, std::string(ruw)});
+        begin = volgende;
     }
     return regels;
-}
-
-std::vector<std::string> knipVelden(const std::string& regel) {
-    std::vector<std::string> velden;
-    std::size_t begin = 0;
-    for (;;) {
-        const std::size_t streep = regel.find('|', begin);
-        velden.push_back(regel.substr(begin, streep - begin));
-        if (streep == std::string::npos) {
-            return velden;
-        }
-        begin = streep + 1;
-    }
 }
 
 bool alleenKleineLetters(std::string_view tekst) {
     return std::all_of(tekst.begin(), tekst.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-std::string metStrepen(std::string_view woord, const std::vector<int>& breuken) {
-    std::string uit;
-    std::size_t vorige = 0;
-    for (const int breuk : breuken) {
-        uit.append(woord.substr(vorige, breuk - vorige)).push_back('-');
-        vorige = breuk;
-    }
-    uit.append(woord.substr(vorige));
-    return uit;
-}
-
-std::string grens(std::string_view woord, int breuk) {
-    return std::string(woord.substr(0, breuk)) + "|" + std::string(woord.substr(breuk));
+std::string utf8(const QString& tekst) {
+    return tekst.toStdString();
 }
 
 class Controleur {
 public:
     explicit Controleur(const Hulpbronnen& bronnen) : bronnen_(bronnen) {}
 
-    void regel(const Lijstregel& regel);
-    Lijstverslag verslag(int aantalRegels, int verwachtAantal,
-                         const std::vector<Lijstregel>& regels);
+    void regel(int nummer, const RuweRegel& ruw);
+    Lijstverslag verslag();
 
 private:
-    void meld(const Lijstregel& regel, Foutsoort soort, std::string reden) {
-        fouten_.push_back({regel.Nummer, regel.Tekst, soort, std::move(reden)});
-    }
-    bool vorm(const Lijstregel& regel, const std::vector<std::string>& velden);
-    void klinkers(const Lijstregel& regel, const std::vector<std::string>& klankgroepen);
-    void patronen(const Lijstregel& regel, const std::string& woord,
-                  const std::vector<std::string>& klankgroepen);
-    void breedte(const Lijstregel& regel, const std::string& woord);
+    std::optional<Bevinding> fout(const QStringList& velden);
+    std::optional<std::string> tekens(const QString& woord);
+    std::optional<std::string> splitsing(const std::string& woord,
+                                         const std::vector<std::string>& klankgroepen,
+                                         const Voorstel& voorstel);
 
     const Hulpbronnen& bronnen_;
-    std::vector<Bevinding> fouten_;
+    Lijstverslag verslag_;
     std::map<std::string, int> eersteRegel_;
     std::set<std::string> gebruikt_;
 };
 
-void Controleur::regel(const Lijstregel& regel) {
-    if (!regel.Crlf) {
-        meld(regel, Foutsoort::Regeleinde,
-             "de regel eindigt niet op CR LF: sla de lijst op met Windows-regeleinden");
-    }
-    if (regel.Tekst.empty()) {
-        meld(regel, Foutsoort::LegeRegel, "lege regel: haal hem weg of zet er een woord op");
+void Controleur::regel(int nummer, const RuweRegel& ruw) {
+    if (ruw.TeLang) {
+        verslag_.Fouten.push_back(
+            {nummer, "...", Foutsoort::Vorm,
+             "Deze regel is langer dan " + std::to_string(MaxRegelBytes) +
+                 " tekens: dit is geen woordenlijst, of er ontbreken regeleinden"});
         return;
     }
-    const std::vector<std::string> velden = knipVelden(regel.Tekst);
-    if (!vorm(regel, velden)) {
+    const QString regel = DecodeerRegel(ruw.Tekst);
+    if (regel.trimmed().isEmpty()) {
         return;
     }
-    const std::string& woord = velden[0];
-    std::vector<std::string> klankgroepen;
-    for (int i = 2; i < AantalVelden && !velden[i].empty(); ++i) {
-        klankgroepen.push_back(velden[i]);
+    const QStringList velden = SnijRegel(regel);
+    std::optional<Bevinding> bevinding = fout(velden);
+    if (!bevinding) {
+        const std::string woord = utf8(velden[0]);
+        const auto [plek, nieuw] = eersteRegel_.emplace(woord, nummer);
+        if (!nieuw) {
+            bevinding = Bevinding{0,
+                                  {},
+                                  Foutsoort::Dubbel,
+                                  "Dit woord staat al op regel " + std::to_string(plek->second) +
+                                      ": kies een ander woord"};
+        }
     }
-    const auto [plek, nieuw] = eersteRegel_.emplace(woord, regel.Nummer);
-    if (!nieuw) {
-        meld(regel, Foutsoort::Dubbel,
-             "dubbel: '" + woord + "' staat al op regel " + std::to_string(plek->second) +
-                 ": kies een ander woord");
+    const bool vorm = bevinding && bevinding->Soort == Foutsoort::Vorm;
+    if (!vorm) {
+        ++verslag_.Woorden;
     }
+    if (bevinding) {
+        bevinding->Regel = nummer;
+        bevinding->Tekst = utf8(regel);
+        verslag_.Fouten.push_back(*bevinding);
+    }
+}
+
+// The most important fault of a line that is not blank.
+std::optional<Bevinding> Controleur::fout(const QStringList& velden) {
+    const auto bevinding = [](Foutsoort soort, std::string reden) {
+        return std::optional<Bevinding>(Bevinding{0, {}, soort, std::move(reden)});
+    };
+    const QString vorm = WoordRegelFout(velden);
+    if (!vorm.isEmpty()) {
+        return bevinding(Foutsoort::Vorm, utf8(vorm));
+    }
+    if (const auto reden = tekens(velden[0])) {
+        return bevinding(Foutsoort::Tekens, *reden);
+    }
+    const std::string woord = utf8(velden[0]);
     if (!bronnen_.Boek.contains(woord)) {
-        meld(regel, Foutsoort::Spelling,
-             "'" + woord +
-                 "' staat niet in de Nederlandse woordenlijst: verbeter de spelling of kies "
-                 "een ander woord");
+        return bevinding(Foutsoort::Spelling,
+                         "'" + woord +
+                             "' staat niet in de Nederlandse woordenlijst: kijk de spelling na "
+                             "of kies een ander woord");
     }
-    klinkers(regel, klankgroepen);
-    if (const auto reden = Twijfel(woord, klankgroepen)) {
-        meld(regel, Foutsoort::Twijfel, *reden);
+    std::vector<std::string> klankgroepen;
+    for (int i = 2; i < 6 && !velden[i].isEmpty(); ++i) {
+        klankgroepen.push_back(utf8(velden[i]));
     }
-    patronen(regel, woord, klankgroepen);
-    breedte(regel, woord);
-}
-
-// Format of one line. False when the line is too broken for the word checks to make sense.
-bool Controleur::vorm(const Lijstregel& regel, const std::vector<std::string>& velden) {
-    if (static_cast<int>(velden.size()) != AantalVelden) {
-        meld(regel, Foutsoort::Velden,
-             "heeft " + std::to_string(velden.size()) +
-                 " velden, er horen er 6 te zijn "
-                 "(woord|aantal|klankgroep1|klankgroep2|klankgroep3|klankgroep4)");
-        return false;
+    const Voorstel voorstel = StelVoor(woord, bronnen_.Patronen);
+    if (const auto reden = splitsing(woord, klankgroepen, voorstel)) {
+        return bevinding(Foutsoort::Splitsing, *reden);
     }
-    for (int i = 0; i < AantalVelden; ++i) {
-        if (i != 1 && !alleenKleineLetters(velden[i])) {
-            meld(regel, Foutsoort::Tekens,
-                 "'" + velden[i] +
-                     "' mag alleen kleine letters a tot en met z bevatten "
-                     "(geen hoofdletters, accenten, spaties of andere tekens)");
-            return false;
-        }
+    if (!voorstel.Twijfel.empty() && !bronnen_.Uitgezonderd.contains(woord)) {
+        return bevinding(Foutsoort::Twijfel, "Kijk dit woord na: " + voorstel.Twijfel +
+                                                 ". Kinderen kunnen het anders klappen; kies "
+                                                 "liever een ander woord");
     }
-    if (velden[0].empty()) {
-        meld(regel, Foutsoort::Tekens,
-             "het woord ontbreekt: zet het woord vooraan, voor de eerste |");
-        return false;
-    }
-    const std::string& aantal = velden[1];
-    const bool aantalGoed =
-        aantal.size() == 1 && aantal[0] >= '1' && aantal[0] <= '0' + MaxKlankgroepen;
-    if (!aantalGoed) {
-        meld(regel, Foutsoort::Aantal,
-             "het aantal klankgroepen '" + aantal + "' moet 1, 2, 3 of 4 zijn");
-        return false;
-    }
-    int gevuld = 0;
-    for (int i = 2; i < AantalVelden; ++i) {
-        if (velden[i].empty()) {
-            continue;
-        }
-        if (i - 2 != gevuld) {
-            meld(regel, Foutsoort::Gat,
-                 "lege klankgroep voor klankgroep '" + velden[i] +
-                     "': de klankgroepen moeten aansluiten");
-            return false;
-        }
-        ++gevuld;
-    }
-    if (gevuld != aantal[0] - '0') {
-        meld(regel, Foutsoort::Aantal,
-             "het aantal is " + aantal + ", maar er staan " + std::to_string(gevuld) +
-                 " klankgroepen: maak die twee gelijk");
-        return false;
-    }
-    std::string samen;
-    for (int i = 2; i < AantalVelden; ++i) {
-        samen += velden[i];
-    }
-    if (samen != velden[0]) {
-        meld(regel, Foutsoort::Samen,
-             "de klankgroepen samen geven '" + samen + "' en niet '" + velden[0] +
-                 "': verbeter het woord of de klankgroepen");
-        return false;
-    }
-    return true;
-}
-
-void Controleur::klinkers(const Lijstregel& regel, const std::vector<std::string>& klankgroepen) {
-    for (const std::string& groep : klankgroepen) {
-        const int n = Klinkergroepen(groep);
-        if (n == 0) {
-            meld(regel, Foutsoort::Klinkers,
-                 "klankgroep '" + groep +
-                     "' heeft geen klinker: voeg hem bij een klankgroep ernaast");
-        } else if (n > 1) {
-            meld(regel, Foutsoort::Klinkers,
-                 "klankgroep '" + groep + "' heeft " + std::to_string(n) +
-                     " klinkergroepen, er hoort er precies 1 in: splits hem");
-        }
-    }
-}
-
-void Controleur::patronen(const Lijstregel& regel, const std::string& woord,
-                          const std::vector<std::string>& klankgroepen) {
-    const std::vector<int> patroon = bronnen_.Patronen.Breuken(woord);
-    std::vector<int> splitsing;
-    int plek = 0;
-    for (std::size_t k = 0; k + 1 < klankgroepen.size(); ++k) {
-        plek += static_cast<int>(klankgroepen[k].size());
-        splitsing.push_back(plek);
-    }
-    const std::string voorbeeld = metStrepen(woord, patroon);
-    for (const int breuk : patroon) {
-        if (std::find(splitsing.begin(), splitsing.end(), breuk) == splitsing.end()) {
-            meld(regel, Foutsoort::Patronen,
-                 "de afbreekpatronen splitsen " + voorbeeld + ", maar de grens " +
-                     grens(woord, breuk) + " ontbreekt: splits het woord daar ook");
-        }
-    }
-    // The patterns never cut off a lone vowel at either end (o-ma, ra-di-o).
-    const int eersteKlinkers =
-        AlleenKlinkers(klankgroepen.front()) ? static_cast<int>(klankgroepen.front().size()) : -1;
-    const int laatsteKlinkers = AlleenKlinkers(klankgroepen.back())
-                                    ? static_cast<int>(woord.size() - klankgroepen.back().size())
-                                    : -1;
-    for (const int breuk : splitsing) {
-        const bool doorPatronen = std::find(patroon.begin(), patroon.end(), breuk) != patroon.end();
-        if (doorPatronen || breuk == eersteKlinkers || breuk == laatsteKlinkers) {
-            continue;
-        }
-        if (bronnen_.Uitgezonderd.contains(woord)) {
-            gebruikt_.insert(woord);
-            continue;
-        }
-        meld(regel, Foutsoort::Patronen,
-             "de grens " + grens(woord, breuk) + " komt niet uit de afbreekpatronen (" + voorbeeld +
-                 ") en het woord staat niet bij de uitzonderingen: verbeter de splitsing of "
-                 "kies een ander woord");
-    }
-}
-
-void Controleur::breedte(const Lijstregel& regel, const std::string& woord) {
     const int pixels = bronnen_.Breedte.Pixels(woord);
     const int plaats = RuimteVoorWoord() - WitVoorVak;
     if (pixels > plaats) {
-        meld(regel, Foutsoort::Breedte,
-             "'" + woord + "' is op het scherm " + std::to_string(pixels) +
-                 " beeldpunten breed, maar voor het eerste vakje is maar plaats voor " +
-                 std::to_string(plaats) + ": kies een korter woord");
+        return bevinding(Foutsoort::Breedte,
+                         "Dit woord is te lang voor het scherm: het loopt tot in het eerste "
+                         "vakje (" +
+                             std::to_string(pixels) + " beeldpunten, er is plaats voor " +
+                             std::to_string(plaats) + "): kies een korter woord");
     }
+    return std::nullopt;
 }
 
-Lijstverslag Controleur::verslag(int aantalRegels, int verwachtAantal,
-                                 const std::vector<Lijstregel>& regels) {
-    if (aantalRegels != verwachtAantal) {
-        const std::string reden = "de lijst heeft " + std::to_string(aantalRegels) +
-                                  " regels, er horen er precies " + std::to_string(verwachtAantal) +
-                                  " te zijn: vul de lijst aan of haal regels weg";
-        if (aantalRegels > verwachtAantal) {
-            const Lijstregel& eersteTeVeel = regels[verwachtAantal];
-            fouten_.push_back(
-                {eersteTeVeel.Nummer, eersteTeVeel.Tekst, Foutsoort::Regeltal, reden});
-        } else {
-            fouten_.push_back({aantalRegels + 1, "", Foutsoort::Regeltal, reden});
+std::optional<std::string> Controleur::tekens(const QString& woord) {
+    for (const QChar c : woord) {
+        if (!c.isLetter()) {
+            return "In '" + utf8(woord) +
+                   "' staat een teken dat geen letter is: een woord heeft alleen letters";
         }
     }
-    std::stable_sort(fouten_.begin(), fouten_.end(),
-                     [](const Bevinding& a, const Bevinding& b) { return a.Regel < b.Regel; });
-    Lijstverslag uitslag{fouten_, {}};
+    if (woord != woord.toLower()) {
+        return "'" + utf8(woord) +
+               "' heeft een hoofdletter, die een kind dan ook moet tikken: schrijf het woord "
+               "met kleine letters";
+    }
+    return std::nullopt;
+}
+
+// Why the klankgroepen are not the ones the rules give; nothing when they are.
+std::optional<std::string> Controleur::splitsing(const std::string& woord,
+                                                 const std::vector<std::string>& klankgroepen,
+                                                 const Voorstel& voorstel) {
+    if (voorstel.Klankgroepen == klankgroepen) {
+        return std::nullopt;
+    }
+    // A reviewed exception may add breaks; the ones the patterns make stay required.
+    if (bronnen_.Uitgezonderd.contains(woord) && alleenKleineLetters(woord)) {
+        std::set<int> gesplitst;
+        int plek = 0;
+        for (const std::string& groep : klankgroepen) {
+            plek += static_cast<int>(groep.size());
+            gesplitst.insert(plek);
+        }
+        const std::vector<int> patroon = bronnen_.Patronen.Breuken(woord);
+        const bool alles = std::all_of(patroon.begin(), patroon.end(),
+                                       [&](int b) { return gesplitst.contains(b); });
+        if (alles) {
+            gebruikt_.insert(woord);
+            return std::nullopt;
+        }
+    }
+    if (voorstel.Klankgroepen.empty()) {
+        return voorstel.Geweigerd;
+    }
+    const std::string regels = MetStreepjes(voorstel.Klankgroepen);
+    const std::string hier = MetStreepjes(klankgroepen);
+    if (!voorstel.Twijfel.empty()) {
+        return "Kijk de klankgroepen na: de regels geven " + regels + " en niet " + hier +
+               ", maar zijn er niet zeker van (" + voorstel.Twijfel + ")";
+    }
+    return "De klankgroepen zijn " + regels + " en niet " + hier + ": verbeter de klankgroepen";
+}
+
+Lijstverslag Controleur::verslag() {
     for (const auto& [woord, reden] : bronnen_.Uitgezonderd) {
         if (!gebruikt_.contains(woord)) {
-            uitslag.OngebruikteUitzonderingen.push_back(woord);
+            verslag_.OngebruikteUitzonderingen.push_back(woord);
         }
     }
-    return uitslag;
+    return verslag_;
 }
 
 } // namespace
@@ -342,12 +255,12 @@ std::vector<Bevinding> LeesUitzonderingen(std::string_view inhoud, Uitzonderinge
             fouten.push_back({regel.Nummer, tekst, Foutsoort::Tekens,
                               "hoort 'woord|reden' te zijn, met het woord in kleine letters"});
         } else if (reden.find_first_not_of(' ') == std::string::npos) {
-            fouten.push_back({regel.Nummer, tekst, Foutsoort::Velden, "de reden ontbreekt"});
+            fouten.push_back({regel.Nummer, tekst, Foutsoort::Vorm, "de reden ontbreekt"});
         } else if (!uitzonderingen.emplace(woord, reden).second) {
             fouten.push_back(
                 {regel.Nummer, tekst, Foutsoort::Dubbel, "'" + woord + "' staat er al"});
         } else if (static_cast<int>(uitzonderingen.size()) > MaxUitzonderingen) {
-            fouten.push_back({regel.Nummer, tekst, Foutsoort::Regeltal,
+            fouten.push_back({regel.Nummer, tekst, Foutsoort::Vorm,
                               "meer dan " + std::to_string(MaxUitzonderingen) +
                                   " uitzonderingen: kies liever een ander woord"});
         }
@@ -355,14 +268,27 @@ std::vector<Bevinding> LeesUitzonderingen(std::string_view inhoud, Uitzonderinge
     return fouten;
 }
 
-Lijstverslag ControleerLijst(std::string_view inhoud, const Hulpbronnen& bronnen,
-                             int verwachtAantal) {
-    const std::vector<Lijstregel> regels = knipRegels(inhoud);
+bool Lijstverslag::Bruikbaar() const {
+    return Woorden > 0 && std::none_of(Fouten.begin(), Fouten.end(), [](const Bevinding& b) {
+               return b.Soort == Foutsoort::Vorm;
+           });
+}
+
+Lijstverslag ControleerLijst(std::string_view inhoud, const Hulpbronnen& bronnen) {
+    const QByteArray bytes(inhoud.data(), static_cast<qsizetype>(inhoud.size()));
+    // One line more than take part, to know whether any are left out.
+    const QList<RuweRegel> regels = KnipWoordLijst(bytes, AantalWoorden + 1);
     Controleur controleur(bronnen);
-    for (const Lijstregel& regel : regels) {
-        controleur.regel(regel);
+    int nummer = 0;
+    for (const RuweRegel& regel : regels) {
+        if (++nummer > AantalWoorden) {
+            break;
+        }
+        controleur.regel(nummer, regel);
     }
-    return controleur.verslag(static_cast<int>(regels.size()), verwachtAantal, regels);
+    Lijstverslag verslag = controleur.verslag();
+    verslag.MeerDan956 = regels.size() > AantalWoorden;
+    return verslag;
 }
 
 } // namespace klopselwoorden

@@ -1,8 +1,9 @@
 #pragma once
 
-// Checks the word list that the exercises draw from: format, spelling, one vowel group per
-// klankgroep, agreement with the Dutch hyphenation patterns, and room on the screen. A wrong
-// split would teach a child a wrong rule, so every line has to prove itself here.
+// Checks a word list before the children practise with it: whether Klopsel can use each line
+// at all, then spelling, the split the rules give, doubtful words and room on the screen. A
+// wrong split would teach a child a wrong rule, so every line has to prove itself here. Each
+// faulty line gets one message, its most important, in words a teacher uses.
 
 #include "Afbreekpatronen.h"
 #include "Lettermaat.h"
@@ -22,21 +23,15 @@ inline constexpr int MaxUitzonderingen = 30;
 
 inline constexpr const char* StandaardWoordenboek = "/usr/share/dict/dutch";
 
+// Most important first: a line is reported for the first of these it has.
 enum class Foutsoort {
-    Regeleinde, // not ended by CR LF
-    LegeRegel,  // blank line
-    Tekens,     // characters other than lowercase a to z in word or klankgroep
-    Velden,     // not six fields
-    Aantal,     // count field not 1 to 4, or not the number of klankgroepen
-    Gat,        // empty klankgroep before a filled one
-    Samen,      // klankgroepen joined are not the word
-    Dubbel,     // word already on an earlier line
-    Spelling,   // word not in the Dutch word list
-    Klinkers,   // a klankgroep without exactly one vowel group
-    Patronen,   // split disagrees with the hyphenation patterns
-    Twijfel,    // a kind of word whose split is not certain: kept out of the list
-    Breedte,    // word runs up to or under the first answer box
-    Regeltal,   // list not exactly AantalWoorden lines long
+    Vorm,      // Klopsel cannot use the line (and so not the list)
+    Tekens,    // signs other than letters, or a capital
+    Spelling,  // word not in the Dutch word list
+    Splitsing, // klankgroepen other than the rules give
+    Twijfel,   // a kind of word whose split is not certain
+    Breedte,   // word runs up to or under the first answer box
+    Dubbel,    // word already on an earlier line
 };
 
 struct Bevinding {
@@ -50,7 +45,7 @@ struct Bevinding {
 std::string Formatteer(const Bevinding& bevinding);
 
 using Woordenboek = std::unordered_set<std::string>;
-// Word -> reason why its split has breaks the patterns do not make.
+// Word -> reason why its split has breaks the rules do not make.
 using Uitzonderingen = std::map<std::string, std::string>;
 
 // False when the file cannot be read.
@@ -68,13 +63,17 @@ struct Hulpbronnen {
 };
 
 struct Lijstverslag {
-    std::vector<Bevinding> Fouten;                      // in line order
+    std::vector<Bevinding> Fouten;                      // at most one a line, in line order
     std::vector<std::string> OngebruikteUitzonderingen; // listed words that needed no exception
+    int Woorden = 0;                                    // lines that hold a word and take part
+    bool MeerDan956 = false;                            // lines after the first 956 left out
+    // Klopsel plays the list: it has a word and no line of the kind Vorm.
+    bool Bruikbaar() const;
 };
 
-// Checks a whole list given as the raw bytes of the file.
-Lijstverslag ControleerLijst(std::string_view inhoud, const Hulpbronnen& bronnen,
-                             int verwachtAantal = AantalWoorden);
+// Checks a whole list given as the raw bytes of the file, as the program reads it: UTF-8 with
+// or without a byte-order mark (or Windows-1252), CR LF or LF, blank lines passed over.
+Lijstverslag ControleerLijst(std::string_view inhoud, const Hulpbronnen& bronnen);
 
 // The whole file as raw bytes; nothing when it cannot be read.
 std::optional<std::string> LeesBestand(const std::string& pad);

@@ -12,19 +12,28 @@ namespace {
 void toonHulp(std::ostream& uit) {
     using namespace klopselwoorden;
     uit << "gebruik: klopsel-woorden [OPTIES] LIJST\n"
+           "         klopsel-woorden --maak WOORDEN [LIJST]\n"
            "\n"
            "Controleert een woordenlijst voor Klopsel voordat de kinderen ermee oefenen.\n"
-           "Elke foute regel wordt getoond met zijn regelnummer en wat er moet veranderen;\n"
-           "de laatste regel zegt of Klopsel de lijst kan gebruiken.\n"
+           "Elke foute regel krijgt een melding: wat er mis is en wat er moet veranderen.\n"
+           "De laatste regel zegt of Klopsel de lijst kan gebruiken.\n"
            "\n"
            "Een regel is  woord|aantal|klankgroep1|klankgroep2|klankgroep3|klankgroep4\n"
            "bijvoorbeeld  boodschappen|3|bood|schap|pen|\n"
-           "De lijst heeft precies "
+           "Een woord heeft 1 tot 4 klankgroepen. De lijst mag elk aantal woorden hebben;\n"
+           "de eerste "
         << AantalWoorden
-        << " regels, elk afgesloten met CR LF.\n"
+        << " regels doen mee. Windows- en Linux-regeleinden zijn\n"
+           "allebei goed, met of zonder byte-order mark.\n"
+           "\n"
+           "Met --maak leest klopsel-woorden gewone woorden, een per regel, en stelt de\n"
+           "klankgroepen voor. Het toont elk woord gesplitst; KIJK NA staat bij een woord\n"
+           "waarvan de regels niet zeker zijn. Met LIJST erbij wordt de woordenlijst daar\n"
+           "bewaard, klaar voor Klopsel.\n"
            "\n"
            "Opties:\n"
-           "  --uitzonderingen BESTAND  woorden die anders splitsen dan de afbreekpatronen\n"
+           "  --maak                    klankgroepen voorstellen voor gewone woorden\n"
+           "  --uitzonderingen BESTAND  woorden die anders gesplitst worden dan de regels\n"
            "  --woordenboek BESTAND     de Nederlandse woordenlijst (standaard "
         << StandaardWoordenboek
         << ")\n"
@@ -33,9 +42,14 @@ void toonHulp(std::ostream& uit) {
         << ")\n"
            "  -h, --help                deze uitleg\n"
            "\n"
-           "Uitkomst: 0 de lijst is goed, 1 er zijn foute regels, 2 niets gecontroleerd.\n"
-           "Een goede lijst in ~/.local/share/klopsel/Data/klopsel.txt gebruikt Klopsel\n"
-           "in plaats van de meegeleverde.\n";
+           "Uitkomst bij controleren: 0 de lijst is goed, 1 er zijn foute regels,\n"
+           "2 niets gecontroleerd. Bij --maak: 0 elk woord is zeker gesplitst, 1 een woord\n"
+           "is weggelaten of moet nagekeken worden, 2 er is niets gemaakt.\n"
+           "Alle meldingen staan op standaarduitvoer.\n"
+           "\n"
+           "Een lijst in ~/.local/share/klopsel/Data/klopsel.txt gebruikt Klopsel in\n"
+           "plaats van de meegeleverde; de lijst van de klas staat in klopsel.conf onder\n"
+           "[Woorden] Bestand=.\n";
 }
 
 // The reviewed exceptions lie beside the tool in a build tree, and in the
@@ -60,13 +74,5 @@ int main(int argc, char** argv) {
         toonHulp(std::cout);
         return 0;
     }
-    const int uitkomst =
-        klopselwoorden::VoerUit(argumenten, std::cout, std::cerr, uitzonderingenPad());
-    if (uitkomst == 0) {
-        std::cout << "De lijst is goed: Klopsel kan hem gebruiken.\n";
-    } else if (uitkomst == 1) {
-        std::cout
-            << "De lijst kan nog niet gebruikt worden: verbeter eerst de foute regels hierboven.\n";
-    }
-    return uitkomst;
+    return klopselwoorden::VoerUit(argumenten, std::cout, uitzonderingenPad());
 }

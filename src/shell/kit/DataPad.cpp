@@ -74,6 +74,27 @@ QString DataPad(const QString& map, const QString& naam) {
     return QDir(DataRoot()).filePath(deel);
 }
 
+QList<WoordLijstPlek> WoordLijstPlekken() {
+    QList<WoordLijstPlek> plekken;
+    if (const auto klas = WoordenBestandUitInstelling()) {
+        plekken.append({*klas, WoordLijstPlek::Klas});
+    }
+    for (const QString& eigen : EigenDataMappen()) {
+        const QFileInfo info(QDir(eigen).filePath(QStringLiteral("Data/klopsel.txt")));
+        if (info.exists() || info.isSymLink()) {
+            plekken.append({info.filePath(), WoordLijstPlek::Eigen});
+        }
+    }
+    plekken.append(
+        {QDir(DataRoot()).filePath(QStringLiteral("Data/klopsel.txt")), WoordLijstPlek::Geleverd});
+    return plekken;
+}
+
+QString EigenWoordLijstPad() {
+    const QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(basis).filePath(QStringLiteral("klopsel/Data/klopsel.txt"));
+}
+
 QString ScorePad() {
     if (!g_scores.isEmpty()) {
         return g_scores;

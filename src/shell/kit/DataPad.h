@@ -18,6 +18,17 @@ QStringList EigenDataMappen();
 // otherwise from the data root, e.g. DataPad("Beeld", "kogels.gif"). A school
 // replaces one file (its own word list) and keeps the delivered others.
 QString DataPad(const QString& map, const QString& naam);
+// Where the exercises look for their word list, first first: the class list
+// that klopsel.conf names ([Woorden] Bestand), Data/klopsel.txt in each of
+// EigenDataMappen() that holds one, and the delivered list below the data root.
+struct WoordLijstPlek {
+    enum Bron { Klas, Eigen, Geleverd };
+    QString Pad;
+    Bron Soort;
+};
+QList<WoordLijstPlek> WoordLijstPlekken();
+// This account's own list, where the teacher's program saves it.
+QString EigenWoordLijstPad();
 // The top-ten file: beside the data when running in place, in the user's data
 // folder for an installed program (the share folder is not writable there).
 // A school's setting ([Scores] Bestand in klopsel.conf) names a shared file

@@ -41,6 +41,18 @@ std::optional<QString> ScoreBestandUitInstelling() {
     return waarde.toString();
 }
 
+std::optional<QString> WoordenBestandUitInstelling() {
+    const QVariant waarde = Instelling(QStringLiteral("Woorden/Bestand"));
+    // A comma makes QSettings read a list; in a path it is just a character.
+    const QString pad = waarde.typeId() == QMetaType::QStringList
+                            ? waarde.toStringList().join(QLatin1Char(','))
+                            : waarde.toString();
+    if (pad.isEmpty()) {
+        return std::nullopt;
+    }
+    return pad;
+}
+
 bool ResultatenBijhouden() {
     const QVariant waarde = Instelling(QStringLiteral("Resultaten/Bijhouden"));
     return !waarde.isValid() || waarde.toBool();

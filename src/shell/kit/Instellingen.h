@@ -19,6 +19,10 @@ QVariant Instelling(const QString& sleutel);
 // the setting is absent.
 std::optional<QString> ScoreBestandUitInstelling();
 
+// [Woorden] Bestand: the word list a class shares, exactly as written.
+// Nothing when the setting is absent or empty.
+std::optional<QString> WoordenBestandUitInstelling();
+
 // [Resultaten] Bijhouden: whether every marked page goes into the results log.
 // On unless a settings file turns it off.
 bool ResultatenBijhouden();
