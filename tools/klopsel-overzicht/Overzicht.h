@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Resultaten.h"
+#include "ResultatenLezen.h"
 
 #include <QDate>
 #include <QList>
