@@ -39,8 +39,9 @@ TEST(FoutSoort, ElkFoutAntwoordKrijgtDeSoortDieDeLeerkrachtKanUitleggen) {
         {2, " ", "3", FoutSoort::GeenGetal},
     };
     for (const auto& g : gevallen) {
-        EXPECT_EQ(SoortVan(g.Oefening, QString::fromUtf8(g.Antwoord), QString::fromUtf8(g.Oplossing)),
-                  g.Soort)
+        EXPECT_EQ(
+            SoortVan(g.Oefening, QString::fromUtf8(g.Antwoord), QString::fromUtf8(g.Oplossing)),
+            g.Soort)
             << g.Oefening << ": " << g.Antwoord << " (" << g.Oplossing << ")";
     }
 }

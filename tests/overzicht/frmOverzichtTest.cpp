@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
@@ -112,8 +113,9 @@ TEST(frmOverzicht, ToontDeKlasMetDeZwaksteBovenaanEnTeltDeSchade) {
 
     // The weakest child is chosen at once, with what to explain to him.
     EXPECT_EQ(v.Rij("tblKindWoorden", 0), (QStringList{"kat", "1", "2", "kat", "k-at"}));
-    EXPECT_EQ(v.Zoek<QLabel>("lblKind")->text(),
-              "Daan te veel klankgroepen, bijvoorbeeld kat: k-at (juist: kat)");
+    EXPECT_EQ(
+        v.Zoek<QLabel>("lblKind")->text(),
+        "Daan, meest gemaakte fout: te veel klankgroepen, bijvoorbeeld kat: k-at (juist: kat)");
     EXPECT_EQ(v.Rij("tblKindSoorten", 0)[0], "te veel klankgroepen");
     auto* kinderen = v.Tabel("tblKinderen");
     kinderen->KiesSleutel(KindSleutel("Jan \"de Kat\", <b>"));
@@ -346,4 +348,23 @@ TEST(frmOverzicht, DeGrafiekVerbindtGeenWekenZonderOefenen) {
     EXPECT_EQ(TikDagen(QDate(2025, 3, 1), QDate(2025, 3, 28)),
               (QList<QDate>{QDate(2025, 3, 3), QDate(2025, 3, 10), QDate(2025, 3, 17),
                             QDate(2025, 3, 24)}));
+}
+
+// A FIFO in the log's place: the program does not hang on it, and SIGTERM
+// (a logout) ends it.
+TEST(KlopselOverzicht, EenFifoAlsLogHoudtHetProgrammaNietVast) {
+    QTemporaryDir map;
+    const QString fifo = map.filePath("resultaten.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess programma;
+    programma.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    programma.start(KLOPSEL_OVERZICHT, {fifo});
+    ASSERT_TRUE(programma.waitForStarted(10000));
+    EXPECT_FALSE(programma.waitForFinished(1500)) << "the program ended on its own";
+    programma.terminate();
+    EXPECT_TRUE(programma.waitForFinished(10000)) << "SIGTERM did not end it";
+    if (programma.state() != QProcess::NotRunning) {
+        programma.kill();
+        programma.waitForFinished();
+    }
 }

@@ -6,9 +6,6 @@
 #include <algorithm>
 
 namespace {
-// The widest a column may start out, in average characters: enough for a
-// child's full name, not so much that the other columns leave the window.
-constexpr int BreedsteKolom = 28;
 // Only the first rows are measured: a thousand words would hold up each change.
 constexpr int GemetenRijen = 50;
 
@@ -95,9 +92,9 @@ QVariant TabelModel::headerData(int sectie, Qt::Orientation richting, int rol) c
 }
 
 OverzichtTabel::OverzichtTabel(const QString& naam, const QStringList& koppen, int sorteerKolom,
-                               Qt::SortOrder volgorde, QWidget* ouder)
+                               Qt::SortOrder volgorde, int breedste, QWidget* ouder)
     : QTableView(ouder), model_(new TabelModel(koppen, this)),
-      volgorde_(new QSortFilterProxyModel(this)) {
+      volgorde_(new QSortFilterProxyModel(this)), breedste_(breedste) {
     setObjectName(naam);
     volgorde_->setSourceModel(model_);
     volgorde_->setSortRole(SorteerRol);
@@ -135,12 +132,11 @@ void OverzichtTabel::Zet(QList<TabelRij> rijen) {
 
 void OverzichtTabel::maatKolommen() {
     gemeten_ = true;
-    const int grens = fontMetrics().averageCharWidth() * BreedsteKolom;
+    const int grens = fontMetrics().averageCharWidth() * breedste_;
     const int marge = fontMetrics().averageCharWidth() * 3;
     for (int k = 0; k + 1 < model_->columnCount(); ++k) {
-        int breedte = fontMetrics().horizontalAdvance(model_->headerData(k, Qt::Horizontal,
-                                                                          Qt::DisplayRole)
-                                                          .toString()) +
+        int breedte = fontMetrics().horizontalAdvance(
+                          model_->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString()) +
                       marge * 2;
         QFont vet = font();
         vet.setBold(true);

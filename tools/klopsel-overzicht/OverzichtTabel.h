@@ -18,8 +18,8 @@ constexpr int SleutelRol = Qt::UserRole + 2;
 
 struct TabelCel {
     QString Tekst;
-    QVariant Sorteer;  // invalid: sorts by the text
-    QString Export;    // empty: the text
+    QVariant Sorteer;   // invalid: sorts by the text
+    QString Export;     // empty: the text
     QColor Achtergrond; // invalid: none
     bool Vet = false;
     bool Rechts = false;
@@ -52,8 +52,9 @@ private:
 class OverzichtTabel final : public QTableView {
     Q_OBJECT
 public:
+    // `breedste`: the widest a column may start out, in average characters.
     OverzichtTabel(const QString& naam, const QStringList& koppen, int sorteerKolom,
-                   Qt::SortOrder volgorde, QWidget* ouder = nullptr);
+                   Qt::SortOrder volgorde, int breedste = 20, QWidget* ouder = nullptr);
     void Zet(QList<TabelRij> rijen);
     // The child of the chosen row, or empty.
     QString GekozenSleutel() const;
@@ -69,6 +70,7 @@ private:
 
     TabelModel* model_;
     QSortFilterProxyModel* volgorde_;
+    int breedste_;
     bool gemeten_ = false;
 };
 

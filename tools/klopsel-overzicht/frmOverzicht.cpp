@@ -24,6 +24,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
+// A kind of mistake is read whole; a name may be cut short, so the other
+// columns stay in sight.
+constexpr int SoortBreedte = 36;
 // Below these percentages a child needs help, or a close look.
 constexpr int HulpGrens = 60;
 constexpr int LetOpGrens = 80;
@@ -222,8 +225,10 @@ QWidget* frmOverzicht::bouwKlasPagina() {
     auto* splitser = new QSplitter(Qt::Horizontal);
     splitser->addWidget(bouwKinderen());
     splitser->addWidget(bouwKind());
-    splitser->setStretchFactor(0, 2);
-    splitser->setStretchFactor(1, 3);
+    // Half and half: the children's table needs room for all four columns.
+    splitser->setStretchFactor(0, 1);
+    splitser->setStretchFactor(1, 1);
+    splitser->setSizes({1000, 1000});
     lagen->addWidget(splitser, 1);
     return pagina;
 }
@@ -269,7 +274,8 @@ QWidget* frmOverzicht::bouwKinderen() {
 
     klasWoorden_ = new OverzichtTabel("tblKlasWoorden", woordKoppen(true), 2, Qt::DescendingOrder);
     lagen->addWidget(groepMet(QStringLiteral("Vaak fout in de klas"), klasWoorden_), 2);
-    klasSoorten_ = new OverzichtTabel("tblKlasSoorten", soortKoppen(), 1, Qt::DescendingOrder);
+    klasSoorten_ =
+        new OverzichtTabel("tblKlasSoorten", soortKoppen(), 1, Qt::DescendingOrder, SoortBreedte);
     lagen->addWidget(groepMet(QStringLiteral("Wat de klas fout doet"), klasSoorten_), 1);
     return kolom;
 }
@@ -292,7 +298,8 @@ QWidget* frmOverzicht::bouwKind() {
     vet.setBold(true);
     kindKop_->setFont(vet);
     binnen->addWidget(kindKop_);
-    kindSoorten_ = new OverzichtTabel("tblKindSoorten", soortKoppen(), 1, Qt::DescendingOrder);
+    kindSoorten_ =
+        new OverzichtTabel("tblKindSoorten", soortKoppen(), 1, Qt::DescendingOrder, SoortBreedte);
     binnen->addWidget(kindSoorten_, 1);
     kindWoorden_ = new OverzichtTabel("tblKindWoorden", woordKoppen(false), 2, Qt::DescendingOrder);
     binnen->addWidget(kindWoorden_, 2);
@@ -407,7 +414,7 @@ void frmOverzicht::toonLog() {
         probleem += QStringLiteral(" De cijfers zijn van de laatste keer dat het lukte (%1).")
                         .arg(gelezenOm_);
     }
-    melding_->setProperty("probleem", probleem);
+    probleem_ = probleem;
 
     QString status;
     if (log_->Toestand == LogToestand::Gelezen) {
@@ -444,12 +451,11 @@ void frmOverzicht::toonCijfers() {
     // "This week" is worked out anew each time: after midnight it is another week.
     const Periode p = periode();
     const QList<KindCijfers> kinderen = Kinderen(klas, p);
-    const QString probleem = melding_->property("probleem").toString();
     const bool geoefend = !kinderen.isEmpty() && kinderen.front().Paginas > 0;
-    melding_->setText(!probleem.isEmpty()
-                          ? probleem
+    melding_->setText(!probleem_.isEmpty()
+                          ? probleem_
                           : QStringLiteral("In deze periode is er nog niet geoefend."));
-    melding_->setVisible(!probleem.isEmpty() || !geoefend);
+    melding_->setVisible(!probleem_.isEmpty() || !geoefend);
 
     QList<TabelRij> rijen;
     rijen.reserve(kinderen.size());
@@ -496,7 +502,7 @@ void frmOverzicht::toonKind() {
     kindKop_->setText(
         soorten.isEmpty()
             ? QStringLiteral("%1 had in deze periode niets fout").arg(naam)
-            : QStringLiteral("%1 %2, bijvoorbeeld %3")
+            : QStringLiteral("%1, meest gemaakte fout: %2, bijvoorbeeld %3")
                   .arg(naam, SoortTekst(soorten.front().Soort), soorten.front().Voorbeeld));
     kindSoorten_->Zet(soortRijen(soorten));
     kindWoorden_->Zet(woordRijen(VaakFout(klas, p, sleutel), false));

@@ -90,6 +90,8 @@ private:
     std::shared_ptr<const KlasLezing> log_;
     bool ooitGelezen_ = false;
     QString gelezenOm_;
+    // Why the log could not be read this time, for the message above the tables.
+    QString probleem_;
     QFutureWatcher<std::shared_ptr<const KlasLezing>> lezer_;
     std::shared_ptr<std::atomic<bool>> stoppen_;
     bool nogEens_ = false;
