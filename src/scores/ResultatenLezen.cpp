@@ -588,8 +588,8 @@ LogboekLezing LeesLogboekBestand(const QString& pad, const std::atomic<bool>* st
     Opbouw opbouw;
     QByteArray buffer;
     qint64 gelezen = 0;
-    bool einde = false;
-    while (!einde) {
+    bool afgekapt = false;
+    for (bool einde = false; !einde;) {
         if (stoppen && stoppen->load(std::memory_order_relaxed)) {
             return nietGelezen(LogToestand::Afgebroken, {});
         }
@@ -607,16 +607,20 @@ LogboekLezing LeesLogboekBestand(const QString& pad, const std::atomic<bool>* st
         buffer.resize(oud + n);
         gelezen += n;
         einde = n == 0 || gelezen >= maximum;
-        const qsizetype klaar = opbouw.Lees(buffer, einde);
-        buffer.remove(0, klaar);
+        if (gelezen >= maximum) {
+            char meer = 0;
+            afgekapt = ::read(bestand.Fd(), &meer, 1) == 1;
+        }
+        if (afgekapt) {
+            // The line the limit falls in is not read, nor counted as damaged.
+            buffer.truncate(buffer.lastIndexOf('\n') + 1);
+        }
+        buffer.remove(0, opbouw.Lees(buffer, einde));
     }
     LogboekLezing lezing;
     lezing.Toestand = LogToestand::Gelezen;
     lezing.Log = opbouw.Klaar();
-    if (gelezen >= maximum) {
-        char meer = 0;
-        lezing.Log.Afgekapt = ::read(bestand.Fd(), &meer, 1) == 1;
-    }
+    lezing.Log.Afgekapt = afgekapt;
     return lezing;
 }
 
