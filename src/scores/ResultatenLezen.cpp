@@ -209,7 +209,7 @@ bool algemeneVelden(QByteArrayView t, qsizetype i, Velden& v) {
 // bytes, as a general hash map spends most of a large log's reading time.
 class Plekken {
 public:
-    std::optional<qint32> Zoek(std::string_view bytes, quint64 hash) const {
+    std::optional<qint32> zoek(std::string_view bytes, quint64 hash) const {
         for (size_t i = hash & (plekken_.size() - 1);; i = (i + 1) & (plekken_.size() - 1)) {
             const Plek& p = plekken_[i];
             if (p.Van < 0) {
@@ -221,7 +221,7 @@ public:
             }
         }
     }
-    void Voeg(std::string_view bytes, quint64 hash, qint32 id) {
+    void voeg(std::string_view bytes, quint64 hash, qint32 id) {
         if ((gevuld_ + 1) * 2 > plekken_.size()) {
             groei();
         }
@@ -229,7 +229,7 @@ public:
         opslag_.append(bytes);
         ++gevuld_;
     }
-    static quint64 Hash(std::string_view bytes) {
+    static quint64 hash(std::string_view bytes) {
         quint64 h = 14695981039346656037ULL;
         for (const char c : bytes) {
             h = (h ^ quint8(c)) * 1099511628211ULL;
@@ -271,8 +271,8 @@ class Opbouw {
 public:
     // Reads the whole records in `blok` and says how far it got; with
     // `laatste` the block ends the text and every byte is dealt with.
-    qsizetype Lees(QByteArrayView blok, bool laatste);
-    Logboek Klaar() { return std::move(log_); }
+    qsizetype lees(QByteArrayView blok, bool laatste);
+    Logboek klaar() { return std::move(log_); }
 
 private:
     qint32 tekst(std::string_view bytes);
@@ -286,8 +286,8 @@ private:
 };
 
 qint32 Opbouw::tekst(std::string_view bytes) {
-    const quint64 hash = Plekken::Hash(bytes);
-    if (const auto gevonden = bytes_.Zoek(bytes, hash)) {
+    const quint64 hash = Plekken::hash(bytes);
+    if (const auto gevonden = bytes_.zoek(bytes, hash)) {
         return *gevonden;
     }
     // Bytes that are not UTF-8 read as the same text as others may: one text, one place.
@@ -297,7 +297,7 @@ qint32 Opbouw::tekst(std::string_view bytes) {
         plek = teksten_.insert(t, qint32(log_.Teksten.size()));
         log_.Teksten.append(t);
     }
-    bytes_.Voeg(bytes, hash, *plek);
+    bytes_.voeg(bytes, hash, *plek);
     return *plek;
 }
 
@@ -449,7 +449,7 @@ bool isKop(const Velden& v) {
     return eerste == QByteArrayView("Tijdstip");
 }
 
-qsizetype Opbouw::Lees(QByteArrayView blok, bool laatste) {
+qsizetype Opbouw::lees(QByteArrayView blok, bool laatste) {
     qsizetype positie = 0;
     Velden v;
     while (positie < blok.size()) {
@@ -515,7 +515,7 @@ public:
     }
     Bestand(const Bestand&) = delete;
     Bestand& operator=(const Bestand&) = delete;
-    int Fd() const { return fd_; }
+    int fd() const { return fd_; }
 
 private:
     int fd_;
@@ -558,8 +558,8 @@ Resultaat Logboek::Record(const LogRecord& r) const {
 
 Logboek LeesLogboekTekst(QByteArrayView inhoud) {
     Opbouw opbouw;
-    opbouw.Lees(inhoud, true);
-    return opbouw.Klaar();
+    opbouw.lees(inhoud, true);
+    return opbouw.klaar();
 }
 
 LogboekLezing LeesLogboekBestand(const QString& pad, const std::atomic<bool>* stoppen,
@@ -567,7 +567,7 @@ LogboekLezing LeesLogboekBestand(const QString& pad, const std::atomic<bool>* st
     const QByteArray naam = QFile::encodeName(pad);
     // Without blocking: a FIFO in the log's place must not hold the reading up.
     Bestand bestand(::open(naam.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (bestand.Fd() < 0) {
+    if (bestand.fd() < 0) {
         const int fout = errno;
         if (fout == ENOENT) {
             return QFileInfo(QFileInfo(pad).absolutePath()).isDir()
@@ -579,7 +579,7 @@ LogboekLezing LeesLogboekBestand(const QString& pad, const std::atomic<bool>* st
                            foutTekst(fout));
     }
     struct stat staat {};
-    if (::fstat(bestand.Fd(), &staat) != 0) {
+    if (::fstat(bestand.fd(), &staat) != 0) {
         return nietGelezen(LogToestand::Onleesbaar, foutTekst(errno));
     }
     if (!S_ISREG(staat.st_mode)) {
@@ -596,7 +596,7 @@ LogboekLezing LeesLogboekBestand(const QString& pad, const std::atomic<bool>* st
         const qint64 stuk = std::min(BlokGrootte, maximum - gelezen);
         const qsizetype oud = buffer.size();
         buffer.resize(oud + stuk);
-        const ssize_t n = stuk > 0 ? ::read(bestand.Fd(), buffer.data() + oud, size_t(stuk)) : 0;
+        const ssize_t n = stuk > 0 ? ::read(bestand.fd(), buffer.data() + oud, size_t(stuk)) : 0;
         if (n < 0) {
             if (errno == EINTR) {
                 buffer.resize(oud);
@@ -609,17 +609,17 @@ LogboekLezing LeesLogboekBestand(const QString& pad, const std::atomic<bool>* st
         einde = n == 0 || gelezen >= maximum;
         if (gelezen >= maximum) {
             char meer = 0;
-            afgekapt = ::read(bestand.Fd(), &meer, 1) == 1;
+            afgekapt = ::read(bestand.fd(), &meer, 1) == 1;
         }
         if (afgekapt) {
             // The line the limit falls in is not read, nor counted as damaged.
             buffer.truncate(buffer.lastIndexOf('\n') + 1);
         }
-        buffer.remove(0, opbouw.Lees(buffer, einde));
+        buffer.remove(0, opbouw.lees(buffer, einde));
     }
     LogboekLezing lezing;
     lezing.Toestand = LogToestand::Gelezen;
-    lezing.Log = opbouw.Klaar();
+    lezing.Log = opbouw.klaar();
     lezing.Log.Afgekapt = afgekapt;
     return lezing;
 }

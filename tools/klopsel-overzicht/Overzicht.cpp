@@ -12,7 +12,7 @@ namespace {
 // ten; a log with odd ones falls back to floating point.
 class Aandelen {
 public:
-    void Tel(qint64 punten, qint64 maximum) {
+    void tel(qint64 punten, qint64 maximum) {
         som_ += double(punten) / double(maximum);
         ++paginas_;
         if (!exact_) {
@@ -26,14 +26,14 @@ public:
         teller_ = teller_ * (noemer / noemer_) + punten * (noemer / maximum);
         noemer_ = noemer;
     }
-    double Gemiddeld() const { return paginas_ > 0 ? som_ / paginas_ : 0.0; }
+    double gemiddeld() const { return paginas_ > 0 ? som_ / paginas_ : 0.0; }
     // 100 x teller / (noemer x paginas), rounded half up.
-    int Procent() const {
+    int procent() const {
         if (paginas_ == 0) {
             return 0;
         }
         if (!exact_) {
-            return qRound(Gemiddeld() * 100);
+            return qRound(gemiddeld() * 100);
         }
         const qint64 deler = noemer_ * paginas_;
         return int((200 * teller_ + deler) / (2 * deler));
@@ -173,7 +173,7 @@ QList<KindCijfers> Kinderen(const Klas& klas, const Periode& periode) {
             continue;
         }
         ++t.paginas;
-        t.aandelen.Tel(r.Punten, r.Maximum);
+        t.aandelen.tel(r.Punten, r.Maximum);
         if (t.naam < 0 || r.Tijd >= t.laatste) {
             t.laatste = r.Tijd;
             t.naam = r.Naam;
@@ -192,8 +192,8 @@ QList<KindCijfers> Kinderen(const Klas& klas, const Periode& periode) {
         c.Paginas = t.paginas;
         if (t.paginas > 0) {
             c.Naam = log.Teksten[t.naam];
-            c.Aandeel = t.aandelen.Gemiddeld();
-            c.Procent = t.aandelen.Procent();
+            c.Aandeel = t.aandelen.gemiddeld();
+            c.Procent = t.aandelen.procent();
             c.LaatsteDag = QDate::fromJulianDay(t.dag);
             geoefend.append(c);
         } else {
@@ -307,14 +307,14 @@ Verloop VerloopVan(const Klas& klas, const Periode& periode, const QString& kind
             continue;
         }
         auto& d = dagen[r.Oefening == 1 ? 0 : 1][r.Dag];
-        d.first.Tel(r.Punten, r.Maximum);
+        d.first.tel(r.Punten, r.Maximum);
         ++d.second;
     }
     Verloop verloop;
     QList<DagCijfer>* lijnen[] = {&verloop.Oefening1, &verloop.Oefening2};
     for (int i = 0; i < 2; ++i) {
         for (auto it = dagen[i].cbegin(); it != dagen[i].cend(); ++it) {
-            lijnen[i]->append({QDate::fromJulianDay(it.key()), it->first.Gemiddeld(), it->second});
+            lijnen[i]->append({QDate::fromJulianDay(it.key()), it->first.gemiddeld(), it->second});
         }
     }
     return verloop;
