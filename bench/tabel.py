@@ -32,8 +32,6 @@ def benchmarks(pad):
 def main():
     map_ = Path(sys.argv[1])
     bench, context = benchmarks(map_ / "bench.json")
-    if (map_ / "overzicht.json").exists():
-        bench.update(benchmarks(map_ / "overzicht.json")[0])
     soak = json.loads((map_ / "soak.json").read_text())
     opstart = json.loads((map_ / "opstart.json").read_text())
     sessie = json.loads((map_ / "sessie.json").read_text())
@@ -57,11 +55,6 @@ def main():
     tijd("Help frame, surface full of text (tmrVeld_Timer)", "tmrVeld_Timer/vol", 2)
     tijd("Help frame, the same with its repaint", "tmrVeld_Timer/vol_getoond", 2)
     tijd("Help frame that restarts the text", "tmrVeld_Timer/herstart/iterations:20", 2)
-    if "LogLezen" in bench:
-        tijd("Overview: 100,000-record log read", "LogLezen", None)
-        tijd("Overview: figures of 100,000 records", "CijfersBerekenen", None)
-        tijd("Overview opens 100,000 records (all threads)", "VensterOpenen/process_time", 1000)
-        tijd("Results log: one record appended", "Toevoegen", None)
 
     mediaan = {Path(p["programma"]).name: p for p in opstart["programmas"]}
     for p in mediaan.values():

@@ -70,15 +70,3 @@ QByteArray ResultaatRegel(const Resultaat& r);
 // that was killed gets one first, so that damage stays on its own line. False
 // when the log could not be written; the caller goes on either way.
 bool VoegResultaatToe(const QString& pad, const Resultaat& r);
-
-// The records of a log in file order. A line that is not a valid record (bad
-// CSV, a field that is not a number, a page whose wrong words do not account
-// for its missing points, a record cut short) is skipped and counted; header
-// lines and blank lines are passed over.
-struct ResultatenLezing {
-    QList<Resultaat> Resultaten;
-    int Overgeslagen = 0;
-};
-ResultatenLezing LeesResultatenTekst(QByteArrayView inhoud);
-// Nothing when the file is missing or cannot be opened.
-std::optional<ResultatenLezing> LeesResultatenBestand(const QString& pad);

@@ -8,9 +8,11 @@
 #include "frmIntro.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
+#include <QTranslator>
 #include <optional>
 
 namespace {
@@ -53,6 +55,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("klopsel");
     QGuiApplication::setDesktopFileName("klopsel");
+    // Qt's own buttons (Yes, No, OK, Cancel) in Dutch.
+    QTranslator qtTeksten;
+    if (qtTeksten.load(QLocale(QLocale::Dutch), "qt", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTeksten);
+    }
     ZetSchermStijl();
     // The program ends only through its closing screen; a hidden menu is no reason to stop.
     QApplication::setQuitOnLastWindowClosed(false);

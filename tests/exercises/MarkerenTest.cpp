@@ -3,6 +3,7 @@
 #include "DataMap.h"
 #include "Dubbels.h"
 #include "Resultaten.h"
+#include "ResultatenLezen.h"
 #include "Twips.h"
 #include "Willekeur.h"
 #include "frmKlopsel.h"

@@ -1,5 +1,6 @@
 #include "Doden.h"
 #include "Resultaten.h"
+#include "ResultatenLezen.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

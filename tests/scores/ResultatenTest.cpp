@@ -1,4 +1,5 @@
 #include "Resultaten.h"
+#include "ResultatenLezen.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,14 +1,12 @@
 #include "frmOverzicht.h"
 
+#include "GewoonBestand.h"
+#include "OverzichtTabel.h"
+#include "VoortgangGrafiek.h"
 #include "WoordenPagina.h"
 
-#include "Csv.h"
-
-#include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
-#include <QChart>
-#include <QChartView>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,129 +14,105 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTime>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <QtConcurrent/QtConcurrentRun>
-#include <algorithm>
 
 namespace {
-// Beside its text a cell may carry the number it sorts by and the text a CSV
-// export gives, so "45%" sorts as 45 and reaches a spreadsheet as a number.
-constexpr int SorteerRol = Qt::UserRole;
-constexpr int ExportRol = Qt::UserRole + 1;
-constexpr int SleutelRol = Qt::UserRole + 2;
-
-// Below these shares a child needs help, or a close look.
-constexpr double HulpGrens = 0.6;
-constexpr double LetOpGrens = 0.8;
-
-class Cel final : public QTableWidgetItem {
-public:
-    explicit Cel(const QString& tekst) : QTableWidgetItem(tekst) {}
-    bool operator<(const QTableWidgetItem& ander) const override {
-        const QVariant a = data(SorteerRol);
-        const QVariant b = ander.data(SorteerRol);
-        if (a.isValid() && b.isValid()) {
-            return a.toDouble() < b.toDouble();
-        }
-        return QString::localeAwareCompare(text(), ander.text()) < 0;
-    }
-};
-
-Cel* tekstCel(const QString& tekst) {
-    return new Cel(tekst);
-}
-
-Cel* getalCel(int getal) {
-    auto* c = new Cel(QString::number(getal));
-    c->setData(SorteerRol, getal);
-    c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return c;
-}
+// A kind of mistake is read whole; a name may be cut short, so the other
+// columns stay in sight.
+constexpr int SoortBreedte = 36;
+// Below these percentages a child needs help, or a close look.
+constexpr int HulpGrens = 60;
+constexpr int LetOpGrens = 80;
+// A log that changes is read again this long after its last change, so a
+// class marking pages at once costs one reading, not thirty.
+constexpr int UitstelMs = 400;
 
 const QLocale& nederlands() {
     static const QLocale taal(QLocale::Dutch, QLocale::Netherlands);
     return taal;
 }
 
-Cel* dagCel(const QDate& dag) {
-    auto* c = new Cel(nederlands().toString(dag, QStringLiteral("ddd d MMM yyyy")));
-    c->setData(SorteerRol, static_cast<double>(dag.toJulianDay()));
-    c->setData(ExportRol, dag.toString(Qt::ISODate));
-    return c;
+TabelCel tekstCel(const QString& tekst) {
+    return {tekst};
 }
 
-QColor kleurVoor(double aandeel) {
-    if (aandeel < HulpGrens) {
-        return QColor(0xF6, 0xB8, 0xB8);
-    }
-    return aandeel < LetOpGrens ? QColor(0xFF, 0xDF, 0xA6) : QColor(0xC9, 0xEC, 0xC9);
+TabelCel getalCel(int getal) {
+    return {QString::number(getal), getal, {}, {}, false, true};
 }
 
-Cel* aandeelCel(double aandeel) {
-    const int procent = qRound(aandeel * 100);
-    auto* c = new Cel(QStringLiteral("%1%").arg(procent));
-    c->setData(SorteerRol, aandeel);
-    c->setData(ExportRol, QString::number(procent));
-    c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c->setBackground(kleurVoor(aandeel));
-    if (aandeel < HulpGrens) {
-        QFont vet = c->font();
-        vet.setBold(true);
-        c->setFont(vet);
+TabelCel dagCel(const QDate& dag) {
+    return {nederlands().toString(dag, QStringLiteral("ddd d MMM yyyy")), double(dag.toJulianDay()),
+            dag.toString(Qt::ISODate)};
+}
+
+// The colour follows the percentage shown, so both agree with the legend.
+TabelCel procentCel(const KindCijfers& k) {
+    if (k.Paginas == 0) {
+        return {QStringLiteral("niet geoefend"), -1.0, {}, QColor(0xE4, 0xE4, 0xE4), false, true};
     }
-    return c;
+    const QColor kleur = k.Procent < HulpGrens    ? QColor(0xF6, 0xB8, 0xB8)
+                         : k.Procent < LetOpGrens ? QColor(0xFF, 0xDF, 0xA6)
+                                                  : QColor(0xC9, 0xEC, 0xC9);
+    return {QStringLiteral("%1%").arg(k.Procent),
+            k.Aandeel,
+            QString::number(k.Procent),
+            kleur,
+            k.Procent < HulpGrens,
+            true};
 }
 
 QString getyptTekst(const QString& antwoord) {
     return antwoord.isEmpty() ? QStringLiteral("(leeg)") : antwoord;
 }
 
-QTableWidget* maakTabel(const QString& naam, const QStringList& koppen) {
-    auto* t = new QTableWidget(0, static_cast<int>(koppen.size()));
-    t->setObjectName(naam);
-    t->setHorizontalHeaderLabels(koppen);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setAlternatingRowColors(true);
-    t->verticalHeader()->hide();
-    t->horizontalHeader()->setStretchLastSection(true);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The widths follow the first rows shown; measuring every one of a
-    // thousand words would hold up each change of period.
-    t->horizontalHeader()->setResizeContentsPrecision(100);
-    t->setSortingEnabled(true);
-    return t;
+QString naamTekst(const QString& naam) {
+    return naam.simplified().isEmpty() ? QStringLiteral("(zonder naam)") : naam;
 }
 
-// Fills a table row by row; sorting waits until all rows are in, then the
-// order the teacher last chose (or the given one) comes back.
-void vulTabel(QTableWidget* t, const QList<QList<QTableWidgetItem*>>& rijen) {
-    const int kolom = t->horizontalHeader()->sortIndicatorSection();
-    const Qt::SortOrder volgorde = t->horizontalHeader()->sortIndicatorOrder();
-    t->setSortingEnabled(false);
-    t->clearContents();
-    t->setRowCount(static_cast<int>(rijen.size()));
-    for (int r = 0; r < rijen.size(); ++r) {
-        for (int k = 0; k < rijen[r].size(); ++k) {
-            t->setItem(r, k, rijen[r][k]);
+QList<TabelRij> woordRijen(const QList<WoordCijfers>& woorden, bool metKinderen) {
+    QList<TabelRij> rijen;
+    rijen.reserve(woorden.size());
+    for (const WoordCijfers& w : woorden) {
+        TabelRij rij{{tekstCel(w.Woord), getalCel(w.Oefening), getalCel(w.KeerFout)}};
+        if (metKinderen) {
+            rij.Cellen.append(getalCel(w.Kinderen));
         }
+        rij.Cellen << tekstCel(w.Juist) << tekstCel(getyptTekst(w.VaakstGetypt));
+        rijen.append(rij);
     }
-    t->setSortingEnabled(true);
-    if (kolom >= 0 && kolom < t->columnCount()) {
-        t->sortItems(kolom, volgorde);
+    return rijen;
+}
+
+QList<TabelRij> soortRijen(const QList<SoortCijfers>& soorten) {
+    QList<TabelRij> rijen;
+    for (const SoortCijfers& s : soorten) {
+        rijen.append({{tekstCel(SoortTekst(s.Soort)), getalCel(s.Keer), tekstCel(s.Voorbeeld)}});
     }
+    return rijen;
+}
+
+QStringList woordKoppen(bool metKinderen) {
+    QStringList koppen{QStringLiteral("Woord"), QStringLiteral("Oefening"),
+                       QStringLiteral("Keer fout")};
+    if (metKinderen) {
+        koppen << QStringLiteral("Kinderen");
+    }
+    return koppen << QStringLiteral("Juist") << QStringLiteral("Vaakst getypt");
+}
+
+const QStringList& soortKoppen() {
+    static const QStringList koppen{QStringLiteral("Soort fout"), QStringLiteral("Keer"),
+                                    QStringLiteral("Voorbeeld (het laatste)")};
+    return koppen;
 }
 
 QString veiligeBestandsnaam(const QString& naam) {
@@ -152,32 +126,84 @@ QString veiligeBestandsnaam(const QString& naam) {
 QString standaardMap() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
-} // namespace
 
-QByteArray TabelCsv(const QTableWidget& tabel) {
-    QStringList koppen;
-    for (int k = 0; k < tabel.columnCount(); ++k) {
-        koppen << tabel.horizontalHeaderItem(k)->text();
-    }
-    // The same form as the log: a spreadsheet opens it as UTF-8 at once.
-    QByteArray tekst = "\xEF\xBB\xBF" + CsvRegel(koppen);
-    for (int r = 0; r < tabel.rowCount(); ++r) {
-        QStringList velden;
-        for (int k = 0; k < tabel.columnCount(); ++k) {
-            const QTableWidgetItem* cel = tabel.item(r, k);
-            const QVariant export_ = cel->data(ExportRol);
-            velden << (export_.isValid() ? export_.toString() : cel->text());
-        }
-        tekst += CsvRegel(velden);
-    }
-    return tekst;
+QGroupBox* groepMet(const QString& titel, QWidget* inhoud) {
+    auto* groep = new QGroupBox(titel);
+    auto* lagen = new QVBoxLayout(groep);
+    lagen->addWidget(inhoud);
+    return groep;
 }
 
-frmOverzicht::frmOverzicht(QWidget* ouder) : QMainWindow(ouder) {
-    setObjectName("frmOverzicht");
-    auto* midden = new QWidget;
-    auto* lagen = new QVBoxLayout(midden);
+std::shared_ptr<const KlasLezing> leesKlas(const QString& pad,
+                                           std::shared_ptr<std::atomic<bool>> stoppen) {
+    LogboekLezing lezing = LeesLogboekBestand(pad, stoppen.get());
+    auto uit = std::make_shared<KlasLezing>();
+    uit->Toestand = lezing.Toestand;
+    uit->Waarom = lezing.Waarom;
+    uit->Afgekapt = lezing.Log.Afgekapt;
+    if (lezing.Toestand == LogToestand::Gelezen) {
+        uit->Gegevens = MaakKlas(std::move(lezing.Log));
+    }
+    return uit;
+}
+} // namespace
 
+QString QtBestandVragen::Openen(QWidget* ouder, const QString& titel, const QString& map,
+                                const QString& soorten) {
+    return QFileDialog::getOpenFileName(ouder, titel, map, soorten);
+}
+
+QString QtBestandVragen::Bewaren(QWidget* ouder, const QString& titel, const QString& voorstel,
+                                 const QString& soorten) {
+    return QFileDialog::getSaveFileName(ouder, titel, voorstel, soorten);
+}
+
+frmOverzicht::frmOverzicht(Vandaag vandaag, std::shared_ptr<BestandVragen> vragen, QWidget* ouder)
+    : QMainWindow(ouder), vandaag_(std::move(vandaag)),
+      vragen_(vragen ? std::move(vragen) : std::make_shared<QtBestandVragen>()) {
+    setObjectName("frmOverzicht");
+    paginas_ = new QTabWidget;
+    paginas_->setObjectName("tabPaginas");
+    paginas_->setDocumentMode(true);
+    paginas_->addTab(bouwKlasPagina(), QStringLiteral("&Klas"));
+    auto* woorden = new WoordenPagina;
+    VoegPaginaToe(woorden, QStringLiteral("W&oorden"));
+    // A teacher's list the children cannot use is flagged before she opens the page.
+    if (!woorden->Melding().isEmpty()) {
+        paginas_->setTabIcon(paginas_->indexOf(woorden),
+                             style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    }
+    setCentralWidget(paginas_);
+
+    statusTekst_ = new QLabel;
+    statusTekst_->setObjectName("lblStatus");
+    statusTekst_->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(statusTekst_, 1);
+    bouwMenu();
+
+    connect(periodes_, &QButtonGroup::idClicked, this,
+            [this](int id) { ZetPeriode(static_cast<PeriodeKeuze>(id)); });
+    connect(kinderen_, &OverzichtTabel::KeuzeVeranderd, this, &frmOverzicht::toonKind);
+    connect(&lezer_, &QFutureWatcherBase::finished, this, &frmOverzicht::ontvang);
+    uitstel_.setSingleShot(true);
+    uitstel_.setInterval(UitstelMs);
+    connect(&uitstel_, &QTimer::timeout, this, &frmOverzicht::leesOpnieuw);
+    connect(&wachter_, &QFileSystemWatcher::fileChanged, &uitstel_, qOverload<>(&QTimer::start));
+    connect(&wachter_, &QFileSystemWatcher::directoryChanged, &uitstel_,
+            qOverload<>(&QTimer::start));
+}
+
+frmOverzicht::~frmOverzicht() {
+    // A reading still running is told to stop and awaited: it works on this window's log.
+    if (stoppen_) {
+        stoppen_->store(true);
+    }
+    lezer_.waitForFinished();
+}
+
+QWidget* frmOverzicht::bouwKlasPagina() {
+    auto* pagina = new QWidget;
+    auto* lagen = new QVBoxLayout(pagina);
     auto* keuzes = new QHBoxLayout;
     keuzes->addWidget(new QLabel(QStringLiteral("Periode:")));
     periodes_ = new QButtonGroup(this);
@@ -208,34 +234,12 @@ frmOverzicht::frmOverzicht(QWidget* ouder) : QMainWindow(ouder) {
     auto* splitser = new QSplitter(Qt::Horizontal);
     splitser->addWidget(bouwKinderen());
     splitser->addWidget(bouwKind());
-    splitser->setStretchFactor(0, 2);
-    splitser->setStretchFactor(1, 3);
+    // Half and half: the children's table needs room for all four columns.
+    splitser->setStretchFactor(0, 1);
+    splitser->setStretchFactor(1, 1);
+    splitser->setSizes({1000, 1000});
     lagen->addWidget(splitser, 1);
-    auto* paginas = new QTabWidget;
-    paginas->setObjectName("tabPaginas");
-    paginas->addTab(midden, QStringLiteral("&Resultaten"));
-    auto* woorden = new WoordenPagina;
-    paginas->addTab(woorden, QStringLiteral("W&oorden"));
-    if (!woorden->Melding().isEmpty()) {
-        paginas->setTabIcon(1, style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    }
-    setCentralWidget(paginas);
-
-    statusTekst_ = new QLabel;
-    statusTekst_->setObjectName("lblStatus");
-    statusTekst_->setTextFormat(Qt::PlainText);
-    statusBar()->addWidget(statusTekst_, 1);
-    bouwMenu();
-
-    connect(periodes_, &QButtonGroup::idClicked, this,
-            [this](int id) { ZetPeriode(static_cast<PeriodeKeuze>(id)); });
-    connect(kinderen_, &QTableWidget::itemSelectionChanged, this, &frmOverzicht::toonKind);
-    connect(&lezer_, &QFutureWatcherBase::finished, this, [this] {
-        log_ = lezer_.result();
-        toonLog();
-        emit Geladen();
-    });
-    periode_ = PeriodeVoor(PeriodeKeuze::Alles, QDate::currentDate());
+    return pagina;
 }
 
 void frmOverzicht::bouwMenu() {
@@ -243,7 +247,7 @@ void frmOverzicht::bouwMenu() {
     bestand->addAction(QStringLiteral("Logboek &openen…"), QKeySequence::Open, this,
                        &frmOverzicht::kiesLog);
     bestand->addAction(QStringLiteral("&Vernieuwen"), QKeySequence::Refresh, this,
-                       [this] { Open(pad_); });
+                       &frmOverzicht::leesOpnieuw);
     bestand->addSeparator();
     bestand->addAction(QStringLiteral("&Grafiek bewaren als PNG…"), this,
                        &frmOverzicht::bewaarGrafiek);
@@ -265,28 +269,23 @@ QWidget* frmOverzicht::bouwKinderen() {
 
     auto* groep = new QGroupBox(QStringLiteral("Kinderen (wie hulp nodig heeft staat bovenaan)"));
     auto* binnen = new QVBoxLayout(groep);
-    kinderen_ =
-        maakTabel("tblKinderen", {QStringLiteral("Naam"), QStringLiteral("Pagina's"),
-                                  QStringLiteral("Gemiddeld"), QStringLiteral("Laatst geoefend")});
-    kinderen_->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
-    kinderen_->horizontalHeaderItem(2)->setToolTip(
-        QStringLiteral("Gemiddelde punten per pagina, als deel van wat de pagina kon opleveren"));
+    kinderen_ = new OverzichtTabel("tblKinderen",
+                                   {QStringLiteral("Naam"), QStringLiteral("Pagina's"),
+                                    QStringLiteral("Gemiddeld"), QStringLiteral("Laatst geoefend")},
+                                   2, Qt::AscendingOrder);
     binnen->addWidget(kinderen_);
     auto* uitleg = new QLabel(QStringLiteral(
-        "Gemiddeld: rood onder 60% (heeft hulp nodig), oranje onder 80%, groen vanaf 80%."));
+        "Gemiddeld: rood onder 60% (heeft hulp nodig), oranje onder 80%, groen vanaf 80%; "
+        "grijs: niet geoefend in deze periode."));
     uitleg->setWordWrap(true);
     binnen->addWidget(uitleg);
     lagen->addWidget(groep, 3);
 
-    auto* klas = new QGroupBox(QStringLiteral("Vaak fout in de klas"));
-    auto* klasLagen = new QVBoxLayout(klas);
-    klasWoorden_ =
-        maakTabel("tblKlasWoorden",
-                  {QStringLiteral("Woord"), QStringLiteral("Keer fout"), QStringLiteral("Kinderen"),
-                   QStringLiteral("Juist"), QStringLiteral("Vaakst getypt")});
-    klasWoorden_->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
-    klasLagen->addWidget(klasWoorden_);
-    lagen->addWidget(klas, 2);
+    klasWoorden_ = new OverzichtTabel("tblKlasWoorden", woordKoppen(true), 2, Qt::DescendingOrder);
+    lagen->addWidget(groepMet(QStringLiteral("Vaak fout in de klas"), klasWoorden_), 2);
+    klasSoorten_ =
+        new OverzichtTabel("tblKlasSoorten", soortKoppen(), 1, Qt::DescendingOrder, SoortBreedte);
+    lagen->addWidget(groepMet(QStringLiteral("Wat de klas fout doet"), klasSoorten_), 1);
     return kolom;
 }
 
@@ -294,231 +293,270 @@ QWidget* frmOverzicht::bouwKind() {
     auto* kolom = new QWidget;
     auto* lagen = new QVBoxLayout(kolom);
     lagen->setContentsMargins(0, 0, 0, 0);
-
-    grafiek_ = new QChart;
-    grafiek_->setLocale(nederlands());
-    grafiek_->legend()->setAlignment(Qt::AlignBottom);
-    grafiekBeeld_ = new QChartView(grafiek_);
-    grafiekBeeld_->setObjectName("chtVoortgang");
-    grafiekBeeld_->setRenderHint(QPainter::Antialiasing);
-    grafiekBeeld_->setMinimumHeight(260);
-    lagen->addWidget(grafiekBeeld_, 3);
+    grafiek_ = new VoortgangGrafiek;
+    grafiek_->setMinimumHeight(220);
+    lagen->addWidget(grafiek_, 3);
 
     auto* groep = new QGroupBox;
     auto* binnen = new QVBoxLayout(groep);
     kindKop_ = new QLabel;
     kindKop_->setObjectName("lblKind");
     kindKop_->setTextFormat(Qt::PlainText);
+    kindKop_->setWordWrap(true);
     QFont vet = kindKop_->font();
     vet.setBold(true);
     kindKop_->setFont(vet);
     binnen->addWidget(kindKop_);
-    kindWoorden_ =
-        maakTabel("tblKindWoorden", {QStringLiteral("Woord"), QStringLiteral("Keer fout"),
-                                     QStringLiteral("Juist"), QStringLiteral("Vaakst getypt")});
-    kindWoorden_->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
-    binnen->addWidget(kindWoorden_);
-    lagen->addWidget(groep, 2);
+    kindSoorten_ =
+        new OverzichtTabel("tblKindSoorten", soortKoppen(), 1, Qt::DescendingOrder, SoortBreedte);
+    binnen->addWidget(kindSoorten_, 1);
+    kindWoorden_ = new OverzichtTabel("tblKindWoorden", woordKoppen(false), 2, Qt::DescendingOrder);
+    binnen->addWidget(kindWoorden_, 2);
+    lagen->addWidget(groep, 3);
     return kolom;
 }
 
-void frmOverzicht::Open(const QString& pad) {
-    pad_ = pad;
-    setWindowTitle(QFileInfo(pad).fileName());
-    statusTekst_->setText(QStringLiteral("Logboek lezen…"));
-    lezer_.setFuture(QtConcurrent::run([pad] { return LeesResultatenBestand(pad); }));
+void frmOverzicht::VoegPaginaToe(QWidget* pagina, const QString& titel) {
+    paginas_->addTab(pagina, titel);
 }
 
-void frmOverzicht::ZetPeriode(PeriodeKeuze keuze) {
-    periodes_->button(static_cast<int>(keuze))->setChecked(true);
-    periode_ = PeriodeVoor(keuze, QDate::currentDate());
-    toonCijfers();
+const Klas& frmOverzicht::Gegevens() const {
+    static const Klas Leeg;
+    return log_ ? log_->Gegevens : Leeg;
+}
+
+void frmOverzicht::Open(const QString& pad) {
+    if (pad != pad_) {
+        ooitGelezen_ = false;
+        log_.reset();
+    }
+    pad_ = pad;
+    setWindowTitle(QFileInfo(pad).fileName());
+    volgBestand();
+    leesOpnieuw();
+}
+
+// Watches the log and its folder: a writer that replaces the file (a rename
+// over it) ends the watch on the old one, and the folder's change brings it back.
+void frmOverzicht::volgBestand() {
+    if (!wachter_.files().isEmpty()) {
+        wachter_.removePaths(wachter_.files());
+    }
+    if (!wachter_.directories().isEmpty()) {
+        wachter_.removePaths(wachter_.directories());
+    }
+    const QString map = QFileInfo(pad_).absolutePath();
+    if (QFileInfo(map).isDir()) {
+        wachter_.addPath(map);
+    }
+    if (QFileInfo(pad_).isFile()) {
+        wachter_.addPath(pad_);
+    }
+}
+
+void frmOverzicht::leesOpnieuw() {
+    if (lezer_.isRunning()) {
+        nogEens_ = true;
+        return;
+    }
+    nogEens_ = false;
+    if (log_ == nullptr) {
+        statusTekst_->setText(QStringLiteral("Logboek lezen…"));
+    }
+    stoppen_ = std::make_shared<std::atomic<bool>>(false);
+    lezer_.setFuture(QtConcurrent::run(leesKlas, pad_, stoppen_));
+}
+
+void frmOverzicht::ontvang() {
+    const std::shared_ptr<const KlasLezing> nieuw = lezer_.result();
+    if (nieuw->Toestand == LogToestand::Afgebroken) {
+        return;
+    }
+    if (nieuw->Toestand == LogToestand::Gelezen || !log_ ||
+        log_->Toestand != LogToestand::Gelezen) {
+        log_ = nieuw;
+    } else {
+        // The figures read before stay in sight; the message says they are old.
+        auto oud = std::make_shared<KlasLezing>(*log_);
+        oud->Toestand = nieuw->Toestand;
+        oud->Waarom = nieuw->Waarom;
+        log_ = oud;
+    }
+    if (nieuw->Toestand == LogToestand::Gelezen) {
+        gelezenOm_ = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    }
+    volgBestand();
+    toonLog();
+    ooitGelezen_ = ooitGelezen_ || nieuw->Toestand == LogToestand::Gelezen;
+    emit Geladen();
+    if (nogEens_) {
+        leesOpnieuw();
+    }
 }
 
 void frmOverzicht::toonLog() {
     const QString pad = QDir::toNativeSeparators(pad_);
-    if (!log_) {
-        melding_->setText(QStringLiteral("Er is nog geen logboek. Klopsel schrijft het na elke "
-                                         "nagekeken pagina in dit bestand: %1")
-                              .arg(pad));
-        statusTekst_->setText(QStringLiteral("Geen logboek gevonden: %1").arg(pad));
-    } else {
-        QString status = QStringLiteral("%1 — %2 pagina's").arg(pad).arg(log_->Resultaten.size());
-        if (log_->Overgeslagen > 0) {
-            status += log_->Overgeslagen == 1
-                          ? QStringLiteral(" — 1 regel overgeslagen")
-                          : QStringLiteral(" — %1 regels overgeslagen").arg(log_->Overgeslagen);
-        }
-        statusTekst_->setText(status);
+    QString probleem;
+    switch (log_->Toestand) {
+    case LogToestand::Ontbreekt:
+        probleem = ooitGelezen_
+                       ? QStringLiteral("Het logboek is er niet meer: %1").arg(pad)
+                       : QStringLiteral("Er is nog geen logboek. Klopsel schrijft het na elke "
+                                        "nagekeken pagina in dit bestand: %1")
+                             .arg(pad);
+        break;
+    case LogToestand::MapOntbreekt:
+        probleem = QStringLiteral("De map van het logboek is er niet of is niet bereikbaar "
+                                  "(is de gedeelde map nog verbonden?): %1")
+                       .arg(pad);
+        break;
+    case LogToestand::Onleesbaar:
+        probleem =
+            QStringLiteral("Het logboek %1 kan niet gelezen worden: %2.").arg(pad, log_->Waarom);
+        break;
+    case LogToestand::Gelezen:
+    case LogToestand::Afgebroken:
+        break;
     }
+    const bool metCijfers = !gelezenOm_.isEmpty() && log_->Gegevens.Log.Records.size() > 0;
+    if (!probleem.isEmpty() && metCijfers && ooitGelezen_) {
+        probleem += QStringLiteral(" De cijfers zijn van de laatste keer dat het lukte (%1).")
+                        .arg(gelezenOm_);
+    }
+    probleem_ = probleem;
+
+    QString status;
+    if (log_->Toestand == LogToestand::Gelezen) {
+        const Logboek& log = log_->Gegevens.Log;
+        status = QStringLiteral("%1 — %2 pagina's").arg(pad).arg(log.Records.size());
+        if (log.Overgeslagen > 0) {
+            status += log.Overgeslagen == 1
+                          ? QStringLiteral(" — 1 regel overgeslagen")
+                          : QStringLiteral(" — %1 regels overgeslagen").arg(log.Overgeslagen);
+        }
+        if (log_->Afgekapt) {
+            status += QStringLiteral(" — het logboek is te groot: alleen de eerste %1 MB gelezen")
+                          .arg(MaxLogGrootte / (1024 * 1024));
+        }
+        status += QStringLiteral(" — gelezen om %1").arg(gelezenOm_);
+    } else {
+        status = QStringLiteral("Logboek niet gelezen: %1").arg(pad);
+    }
+    statusTekst_->setText(status);
+    toonCijfers();
+}
+
+Periode frmOverzicht::periode() const {
+    return PeriodeVoor(static_cast<PeriodeKeuze>(periodes_->checkedId()), vandaag_());
+}
+
+void frmOverzicht::ZetPeriode(PeriodeKeuze keuze) {
+    periodes_->button(static_cast<int>(keuze))->setChecked(true);
     toonCijfers();
 }
 
 void frmOverzicht::toonCijfers() {
-    const QList<Resultaat> leeg;
-    const QList<Resultaat>& log = log_ ? log_->Resultaten : leeg;
-    const QList<KindCijfers> kinderen = Kinderen(log, periode_);
-    if (log_) {
-        melding_->setText(QStringLiteral("In deze periode is er nog niet geoefend."));
-        melding_->setVisible(kinderen.isEmpty());
-    } else {
-        melding_->show();
-    }
+    const Klas& klas = Gegevens();
+    // "This week" is worked out anew each time: after midnight it is another week.
+    const Periode p = periode();
+    const QList<KindCijfers> kinderen = Kinderen(klas, p);
+    const bool geoefend = !kinderen.isEmpty() && kinderen.front().Paginas > 0;
+    melding_->setText(!probleem_.isEmpty()
+                          ? probleem_
+                          : QStringLiteral("In deze periode is er nog niet geoefend."));
+    melding_->setVisible(!probleem_.isEmpty() || !geoefend);
 
-    const QList<QTableWidgetItem*> gekozen = kinderen_->selectedItems();
-    const QString vorige =
-        gekozen.isEmpty() ? QString() : gekozen.front()->data(SleutelRol).toString();
-    QList<QList<QTableWidgetItem*>> rijen;
+    QList<TabelRij> rijen;
+    rijen.reserve(kinderen.size());
     for (const KindCijfers& k : kinderen) {
-        Cel* naam =
-            tekstCel(k.Naam.simplified().isEmpty() ? QStringLiteral("(zonder naam)") : k.Naam);
-        rijen.append({naam, getalCel(k.Paginas), aandeelCel(k.Aandeel), dagCel(k.LaatsteDag)});
-        for (QTableWidgetItem* cel : rijen.back()) {
-            cel->setData(SleutelRol, k.Sleutel);
+        TabelCel naam = tekstCel(naamTekst(k.Naam));
+        rijen.append({{naam, getalCel(k.Paginas), procentCel(k), dagCel(k.LaatsteDag)}, k.Sleutel});
+    }
+    {
+        const QSignalBlocker stil(kinderen_);
+        kinderen_->Zet(rijen);
+    }
+    klasWoorden_->Zet(woordRijen(VaakFout(klas, p), true));
+    klasSoorten_->Zet(soortRijen(FoutSoorten(klas, p)));
+    // The same child stays chosen across periods; otherwise the weakest who
+    // practised, who needs help most.
+    if (kinderen_->GekozenSleutel().isEmpty()) {
+        const QSignalBlocker stil(kinderen_);
+        const QAbstractItemModel* rijen = kinderen_->model();
+        int rij = 0;
+        while (rij < rijen->rowCount() && rijen->index(rij, 1).data(SorteerRol).toInt() == 0) {
+            ++rij;
         }
-    }
-    const QSignalBlocker stil(kinderen_);
-    vulTabel(kinderen_, rijen);
-
-    QList<QList<QTableWidgetItem*>> woorden;
-    for (const WoordCijfers& w : VaakFout(log, periode_)) {
-        woorden.append({tekstCel(w.Woord), getalCel(w.KeerFout), getalCel(w.Kinderen),
-                        tekstCel(w.Juist), tekstCel(getyptTekst(w.VaakstGetypt))});
-    }
-    vulTabel(klasWoorden_, woorden);
-
-    // The same child stays chosen across periods; otherwise the top row, who needs help most.
-    int rij = kinderen_->rowCount() > 0 ? 0 : -1;
-    for (int r = 0; r < kinderen_->rowCount(); ++r) {
-        if (kinderen_->item(r, 0)->data(SleutelRol).toString() == vorige) {
-            rij = r;
-        }
-    }
-    if (rij >= 0) {
-        kinderen_->selectRow(rij);
+        kinderen_->selectRow(rij < rijen->rowCount() ? rij : 0);
     }
     toonKind();
 }
 
 void frmOverzicht::toonKind() {
-    const QList<QTableWidgetItem*> gekozen = kinderen_->selectedItems();
-    const QList<Resultaat> leeg;
-    const QList<Resultaat>& log = log_ ? log_->Resultaten : leeg;
-    if (gekozen.isEmpty()) {
+    const QString sleutel = kinderen_->GekozenSleutel();
+    if (sleutel.isEmpty()) {
         kindKop_->setText(QStringLiteral("Kies een kind in de tabel."));
         kindNaam_.clear();
-        vulTabel(kindWoorden_, {});
-        toonGrafiek({}, {});
+        kindWoorden_->Zet({});
+        kindSoorten_->Zet({});
+        grafiek_->Leeg();
         return;
     }
-    const QString sleutel = gekozen.front()->data(SleutelRol).toString();
-    const QString naam = kinderen_->item(gekozen.front()->row(), 0)->text();
-    kindKop_->setText(QStringLiteral("Woorden die %1 vaak fout had").arg(naam));
+    const Klas& klas = Gegevens();
+    const Periode p = periode();
+    const QModelIndexList gekozen = kinderen_->selectionModel()->selectedRows();
+    const QString naam = gekozen.front().data().toString();
     kindNaam_ = naam;
-    QList<QList<QTableWidgetItem*>> woorden;
-    for (const WoordCijfers& w : VaakFout(log, periode_, sleutel)) {
-        woorden.append({tekstCel(w.Woord), getalCel(w.KeerFout), tekstCel(w.Juist),
-                        tekstCel(getyptTekst(w.VaakstGetypt))});
-    }
-    vulTabel(kindWoorden_, woorden);
-    toonGrafiek(sleutel, naam);
-}
-
-void frmOverzicht::toonGrafiek(const QString& sleutel, const QString& naam) {
-    grafiek_->removeAllSeries();
-    for (QAbstractAxis* as : grafiek_->axes()) {
-        grafiek_->removeAxis(as);
-        delete as;
-    }
-    if (naam.isEmpty()) {
-        grafiek_->setTitle(QString());
-        return;
-    }
-    // The chart's title is rich text; a child's name is shown as typed.
-    grafiek_->setTitle(
-        QStringLiteral("<b>Voortgang van %1</b>: gemiddelde punten per pagina, per dag")
-            .arg(naam.toHtmlEscaped()));
-    const QList<Resultaat> leeg;
-    const Verloop verloop = VerloopVan(log_ ? log_->Resultaten : leeg, periode_, sleutel);
-
-    auto* x = new QDateTimeAxis;
-    x->setFormat(QStringLiteral("d MMM"));
-    auto* y = new QValueAxis;
-    y->setRange(0, 100);
-    y->setTickCount(6);
-    y->setLabelFormat(QStringLiteral("%d%%"));
-    grafiek_->addAxis(x, Qt::AlignBottom);
-    grafiek_->addAxis(y, Qt::AlignLeft);
-
-    QDate eerste;
-    QDate laatste;
-    const std::pair<const QList<DagCijfer>*, QString> lijnen[] = {
-        {&verloop.Oefening1, QStringLiteral("Oefening 1: klankgroepen splitsen")},
-        {&verloop.Oefening2, QStringLiteral("Oefening 2: klankgroepen tellen")}};
-    const QColor kleuren[] = {QColor(0x3A, 0x86, 0xFF), QColor(0x8E, 0x6C, 0xEF)};
-    for (int i = 0; i < 2; ++i) {
-        auto* lijn = new QLineSeries;
-        lijn->setName(lijnen[i].second);
-        lijn->setPointsVisible(true);
-        QPen pen(kleuren[i], 2.5);
-        lijn->setPen(pen);
-        for (const DagCijfer& d : *lijnen[i].first) {
-            lijn->append(QDateTime(d.Dag, QTime(12, 0)).toMSecsSinceEpoch(), d.Aandeel * 100);
-            eerste = eerste.isValid() ? std::min(eerste, d.Dag) : d.Dag;
-            laatste = laatste.isValid() ? std::max(laatste, d.Dag) : d.Dag;
-        }
-        grafiek_->addSeries(lijn);
-        lijn->attachAxis(x);
-        lijn->attachAxis(y);
-    }
-    if (periode_.Van.isValid()) {
-        eerste = periode_.Van;
-    }
-    if (periode_.Tot.isValid()) {
-        laatste = std::max(laatste, periode_.Tot);
-    }
-    if (!eerste.isValid()) {
-        eerste = laatste = QDate::currentDate();
-    }
-    x->setRange(QDateTime(eerste, QTime(0, 0)), QDateTime(laatste.addDays(1), QTime(0, 0)));
-    x->setTickCount(std::clamp(static_cast<int>(eerste.daysTo(laatste)) + 2, 2, 9));
+    const QList<SoortCijfers> soorten = FoutSoorten(klas, p, sleutel);
+    kindKop_->setText(
+        soorten.isEmpty()
+            ? QStringLiteral("%1 had in deze periode niets fout").arg(naam)
+            : QStringLiteral("%1, meest gemaakte fout: %2, bijvoorbeeld %3")
+                  .arg(naam, SoortTekst(soorten.front().Soort), soorten.front().Voorbeeld));
+    kindSoorten_->Zet(soortRijen(soorten));
+    kindWoorden_->Zet(woordRijen(VaakFout(klas, p, sleutel), false));
+    grafiek_->Toon(naam, VerloopVan(klas, p, sleutel), p.Van, p.Tot);
 }
 
 void frmOverzicht::bewaarGrafiek() {
-    const QString& naam = kindNaam_;
-    const QString doel = QFileDialog::getSaveFileName(
+    const QString doel = vragen_->Bewaren(
         this, QStringLiteral("Grafiek bewaren"),
-        QDir(standaardMap()).filePath("voortgang-" + veiligeBestandsnaam(naam) + ".png"),
+        QDir(standaardMap()).filePath("voortgang-" + veiligeBestandsnaam(kindNaam_) + ".png"),
         QStringLiteral("PNG-afbeelding (*.png)"));
     if (doel.isEmpty()) {
         return;
     }
-    const bool gelukt = grafiekBeeld_->grab().save(doel, "PNG");
-    statusBar()->showMessage(gelukt ? QStringLiteral("Grafiek bewaard in %1").arg(doel)
-                                    : QStringLiteral("Bewaren is niet gelukt: %1").arg(doel),
-                             8000);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QString waarom;
+    const bool gelukt =
+        grafiek_->grab().save(&buffer, "PNG") && SchrijfGewoonBestand(doel, png, &waarom);
+    statusBar()->showMessage(
+        gelukt ? QStringLiteral("Grafiek bewaard in %1").arg(doel)
+               : QStringLiteral("Bewaren is niet gelukt: %1 (%2)").arg(doel, waarom),
+        8000);
 }
 
-void frmOverzicht::bewaarTabel(QTableWidget* tabel, const QString& naam) {
-    const QString doel = QFileDialog::getSaveFileName(this, QStringLiteral("Tabel bewaren"),
-                                                      QDir(standaardMap()).filePath(naam + ".csv"),
-                                                      QStringLiteral("CSV-bestand (*.csv)"));
+void frmOverzicht::bewaarTabel(const OverzichtTabel* tabel, const QString& naam) {
+    const QString doel = vragen_->Bewaren(this, QStringLiteral("Tabel bewaren"),
+                                          QDir(standaardMap()).filePath(naam + ".csv"),
+                                          QStringLiteral("CSV-bestand (*.csv)"));
     if (doel.isEmpty()) {
         return;
     }
-    const QByteArray tekst = TabelCsv(*tabel);
-    QSaveFile bestand(doel);
-    const bool gelukt = bestand.open(QIODevice::WriteOnly) &&
-                        bestand.write(tekst) == tekst.size() && bestand.commit();
-    statusBar()->showMessage(gelukt ? QStringLiteral("Tabel bewaard in %1").arg(doel)
-                                    : QStringLiteral("Bewaren is niet gelukt: %1").arg(doel),
-                             8000);
+    QString waarom;
+    const bool gelukt = SchrijfGewoonBestand(doel, TabelCsv(tabel->Getoond()), &waarom);
+    statusBar()->showMessage(
+        gelukt ? QStringLiteral("Tabel bewaard in %1").arg(doel)
+               : QStringLiteral("Bewaren is niet gelukt: %1 (%2)").arg(doel, waarom),
+        8000);
 }
 
 void frmOverzicht::kiesLog() {
-    const QString gekozen = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Logboek openen"), QFileInfo(pad_).absolutePath(),
-        QStringLiteral("Logboek (*.csv);;Alle bestanden (*)"));
+    const QString gekozen =
+        vragen_->Openen(this, QStringLiteral("Logboek openen"), QFileInfo(pad_).absolutePath(),
+                        QStringLiteral("Logboek (*.csv);;Alle bestanden (*)"));
     if (!gekozen.isEmpty()) {
         Open(gekozen);
     }

@@ -1,11 +1,14 @@
 #include "DataPad.h"
 #include "Resultaten.h"
+#include "Signalen.h"
 #include "frmOverzicht.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,6 +18,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Klopsel voor de leerkracht"));
     QGuiApplication::setDesktopFileName("klopsel-overzicht");
     QApplication::setWindowIcon(QIcon(":/klopsel-overzicht.svg"));
+    // Qt's own buttons and file dialogs in Dutch.
+    QTranslator qtTeksten;
+    if (qtTeksten.load(QLocale(QLocale::Dutch), "qt", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTeksten);
+    }
 
     QCommandLineParser opties;
     opties.setApplicationDescription(QStringLiteral(
@@ -33,6 +42,7 @@ int main(int argc, char** argv) {
     venster.resize(std::min(1400, ruimte.width() * 9 / 10),
                    std::min(900, ruimte.height() * 9 / 10));
     venster.show();
+    EindigBijSignaal([&venster] { venster.close(); });
     venster.Open(pad);
     return app.exec();
 }
