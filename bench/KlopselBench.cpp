@@ -2,6 +2,7 @@
 // delivered data and timed by the wall clock, as a child would wait for it.
 
 #include "AnimGif.h"
+#include "Audio.h"
 #include "BeeldReeks.h"
 #include "BenchSteun.h"
 #include "DataPad.h"
@@ -15,6 +16,8 @@
 #include "frmKlopsel.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -179,6 +182,34 @@ void helpFrame(benchmark::State& state, HelpTick soort) {
     Verwerk();
 }
 
+// A short sound effect on SDL's own output (the dummy driver keeps a sound
+// card's pace): with the device closed, as after silence, it is opened first;
+// with a tune playing it is open already. The difference is what the reopening
+// delays a sound effect.
+void geluidEffect(benchmark::State& state, bool muziekSpeelt) {
+    const std::unique_ptr<Audio> audio = MaakSdlAudio();
+    audio->Open();
+    QTemporaryDir map;
+    if (muziekSpeelt) {
+        const QString pad = map.filePath("deuntje.mid");
+        QFile midi(pad);
+        if (!midi.open(QIODevice::WriteOnly) || midi.write(MaakMidi()) < 0) {
+            state.SkipWithError("no tune to play");
+            return;
+        }
+        midi.close();
+        audio->ZetBestand(pad);
+        audio->Speel();
+    }
+    const QByteArray effect = MaakWav(20);
+    for (auto _ : state) {
+        audio->SpeelGeluid(effect);
+    }
+    if (audio->SpeelToestand() != (muziekSpeelt ? Audio::Speelt : Audio::Gestopt)) {
+        state.SkipWithError("the music is not as it should be");
+    }
+}
+
 // Every figure in microseconds of wall-clock time; the CPU time comes beside it.
 void klok(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -203,6 +234,8 @@ BENCHMARK_CAPTURE(helpFrame, vol, HelpTick::Vol)->Name("tmrVeld_Timer/vol")->App
 BENCHMARK_CAPTURE(helpFrame, getoond, HelpTick::VolGetoond)
     ->Name("tmrVeld_Timer/vol_getoond")
     ->Apply(klok);
+BENCHMARK_CAPTURE(geluidEffect, dicht, false)->Name("SpeelGeluid/na_stilte")->Apply(klok);
+BENCHMARK_CAPTURE(geluidEffect, open, true)->Name("SpeelGeluid/bij_muziek")->Apply(klok);
 // Each restart needs a whole pass of untimed ticks first.
 BENCHMARK_CAPTURE(helpFrame, herstart, HelpTick::Herstart)
     ->Name("tmrVeld_Timer/herstart")
