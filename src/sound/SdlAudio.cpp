@@ -99,9 +99,7 @@ public:
         }
         // Qt handles the signals; SDL must not swallow SIGTERM and SIGINT.
         sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (const QByteArray soundFont = soundFontPad(); !soundFont.isEmpty()) {
-            sdl_->Mix_SetSoundFonts(soundFont.constData());
-        }
+        soundFont_ = soundFontPad();
         sdl_->Mix_Init(MIX_INIT_MID);
         // Tried once here, so a program without a sound card settles on the
         // silent driver before the first sound; closed again until one plays.
@@ -177,6 +175,11 @@ private:
         if (!open_ && bruikbaar_) {
             open_ = probeer();
             if (open_) {
+                // Closing the mixer forgets the SoundFont; without one it
+                // falls back to whatever font the system names its default.
+                if (!soundFont_.isEmpty()) {
+                    sdl_->Mix_SetSoundFonts(soundFont_.constData());
+                }
                 openUitvoer = this;
                 sdl_->Mix_HookMusicFinished(&SdlAudio::muziekKlaar);
             }
@@ -237,6 +240,7 @@ private:
     // Some driver, a sound card's or the silent one, opened the device.
     bool bruikbaar_ = false;
     bool open_ = false;
+    QByteArray soundFont_;
     Mix_Music* muziek_ = nullptr;
     QString pad_;
     // The player's own setting: a tune plays 20 times in a row.

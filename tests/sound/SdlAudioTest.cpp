@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 // Plays through SDL2_mixer's disk driver, which writes what it would send to
@@ -60,6 +61,7 @@ protected:
     void SetUp() override {
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(uitvoer_));
+        data_.Geleverd();
         audio_ = MaakSdlAudio();
         audio_->Open();
     }
@@ -78,6 +80,7 @@ protected:
         audio_->Speel();
     }
 
+    DataMap data_;
     QTemporaryDir map_;
     const QString uitvoer_ = map_.filePath("uit.raw");
     std::unique_ptr<Audio> audio_;
@@ -114,6 +117,18 @@ TEST_F(SdlAudioOpSchijf, ZonderGeluidDraaitGeenAudiodraad) {
     EXPECT_EQ(audio_->SpeelToestand(), Audio::Speelt);
     audio_->Stop();
     EXPECT_EQ(audioDraden(), 0);
+}
+
+TEST_F(SdlAudioOpSchijf, DeDeuntjesKlinkenMetDeGeleverdeSoundFontOokNaEenStilte) {
+    const QString soundFont = data_.Pad("Geluid", "instrumenten.sf2");
+    ASSERT_TRUE(QFile::exists(soundFont));
+    // Silence closes the device between the effect and the tune.
+    audio_->SpeelGeluid(MaakWav(20));
+    audio_->ZetBestand(data_.Pad("Geluid", "cooleys.mid"));
+    audio_->Speel();
+    ASSERT_EQ(audio_->SpeelToestand(), Audio::Speelt);
+    EXPECT_EQ(std::string(Mix_GetSoundFonts()), QFile::encodeName(soundFont).toStdString());
+    audio_->Stop();
 }
 
 TEST_F(SdlAudioOpSchijf, OnzinEnLegeBeeldenSpelenNietsEnFalenNiet) {
