@@ -17,7 +17,9 @@ VLAK_KB = 512
 CPU_MUZIEK_UIT = 0.7
 CPU_MUZIEK_AAN = 1.6
 SESSIE_BOVEN_FLOOR_MB = 30
-HEROPEN_MS = 40
+# About one buffer of the device: a sound that late after a click is not
+# heard as late.
+HEROPEN_MS = 25
 
 
 def lees(pad):
@@ -80,15 +82,17 @@ def main():
     tijd("Help frame, surface full of text (tmrVeld_Timer)", "tmrVeld_Timer/vol", 2)
     tijd("Help frame, the same with its repaint", "tmrVeld_Timer/vol_getoond", 2)
     tijd("Help frame that restarts the text", "tmrVeld_Timer/herstart/iterations:20", 2)
-    # A sound effect after silence waits for the device to open again; a
-    # delay under a frame of film (40 ms) is not heard apart from the click.
-    if "SpeelGeluid/na_stilte" in bench and "SpeelGeluid/bij_muziek" in bench:
-        dicht, open_ = bench["SpeelGeluid/na_stilte"][1], bench["SpeelGeluid/bij_muziek"][1]
-        rijen.append(("Sound effect after silence: delay of reopening the device",
-                      f"{dicht - open_:.1f} ms (20 ms effect: {dicht:.1f} closed, {open_:.1f} open; wall)",
+    # A sound effect after silence waits for the device to open again; what
+    # that adds to the delay of an open device must not be heard.
+    naam = "Sound effect after silence: extra delay until it sounds"
+    dicht_naam = "GeluidVertraging/na_stilte/iterations:20/manual_time"
+    open_naam = "GeluidVertraging/apparaat_open/iterations:20/manual_time"
+    if dicht_naam in bench and open_naam in bench:
+        dicht, open_ = bench[dicht_naam][1], bench[open_naam][1]
+        rijen.append((naam, f"{dicht - open_:+.1f} ms ({dicht:.1f} reopened, {open_:.1f} open; median)",
                       f"< {HEROPEN_MS} ms", dicht - open_ < HEROPEN_MS))
     else:
-        niet_gemeten("Sound effect after silence: delay of reopening the device", f"< {HEROPEN_MS} ms")
+        niet_gemeten(naam, f"< {HEROPEN_MS} ms")
     if "LogLezen" in bench:
         tijd("Overview: 100,000-record log read", "LogLezen", None)
         tijd("Overview: figures of 100,000 records", "CijfersBerekenen", None)
