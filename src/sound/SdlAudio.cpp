@@ -22,6 +22,13 @@ namespace {
 // missing; named outright, so another installed font cannot change the sound.
 constexpr const char* SysteemSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
+// The synthesiser renders every sample the device asks for, on the audio
+// thread; at 22050 Hz a tune costs half what it costs at 44100, and the
+// tunes' and effects' sound lies well below its 11 kHz limit. A buffer of 512
+// frames lasts 23 ms, so an effect starts as soon as before.
+constexpr int UitvoerHz = 22050;
+constexpr int UitvoerBuffer = 512;
+
 QByteArray soundFontPad() {
     const QString geleverd = DataPad(QStringLiteral("Geluid"), QStringLiteral("instrumenten.sf2"));
     if (QFile::exists(geleverd)) {
@@ -228,7 +235,7 @@ private:
         if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return false;
         }
-        if (sdl_->Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+        if (sdl_->Mix_OpenAudio(UitvoerHz, AUDIO_S16SYS, 2, UitvoerBuffer) == 0) {
             return true;
         }
         sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 // Plays through SDL2_mixer's disk driver, which writes what it would send to
-// the sound card into a file (44100 frames a second, two 16-bit channels), and
+// the sound card into a file (22050 frames a second, two 16-bit channels), and
 // reads the sound back from that file. The driver starts the file anew each
 // time the device opens.
 namespace {
-constexpr int FramesPerSeconde = 44100;
+constexpr int FramesPerSeconde = 22050;
 
 struct Uitvoer {
     int Hoogste = 0;
