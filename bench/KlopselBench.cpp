@@ -2,6 +2,7 @@
 // delivered data and timed by the wall clock, as a child would wait for it.
 
 #include "AnimGif.h"
+#include "Audio.h"
 #include "BeeldReeks.h"
 #include "BenchSteun.h"
 #include "DataPad.h"
@@ -15,10 +16,16 @@
 #include "frmKlopsel.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -179,6 +186,73 @@ void helpFrame(benchmark::State& state, HelpTick soort) {
     Verwerk();
 }
 
+// A MIDI file that plays nothing for minutes: it keeps the device open
+// without adding sound of its own.
+QByteArray stilleMidi() {
+    // One rest of 0x7FFFFF ticks at 480 ticks a quarter, then the end of the track.
+    const QByteArray spoor = QByteArray::fromHex("FFFFFF7F") + QByteArray::fromHex("FF2F00");
+    return QByteArray::fromHex("4D546864000000060000000101E0") + "MTrk" +
+           QByteArray::fromHex("00000007") + spoor;
+}
+
+// From the call until the first sound reaches the output: SDL's disk driver
+// writes what it would send to a sound card into a file, at a card's pace,
+// and a second thread watches that file. With nothing playing before, the
+// call opens the device first; with a silent tune playing it is open already.
+void geluidVertraging(benchmark::State& state, bool alOpen) {
+    QTemporaryDir map;
+    const QString uitvoer = map.filePath("uit.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(uitvoer));
+    const std::unique_ptr<Audio> audio = MaakSdlAudio();
+    audio->Open();
+    if (alOpen) {
+        const QString pad = map.filePath("stil.mid");
+        QFile midi(pad);
+        if (!midi.open(QIODevice::WriteOnly) || midi.write(stilleMidi()) < 0) {
+            state.SkipWithError("no tune to play");
+            return;
+        }
+        midi.close();
+        audio->ZetBestand(pad);
+        audio->Speel();
+    }
+    const QByteArray effect = MaakWav(50);
+    for (auto _ : state) {
+        // The device is closed between sounds: the driver starts a new file.
+        if (!alOpen) {
+            QFile::remove(uitvoer);
+        }
+        const qint64 begin = QFileInfo(uitvoer).size();
+        const auto start = std::chrono::steady_clock::now();
+        std::atomic<bool> klaar{false};
+        std::chrono::steady_clock::time_point gehoord{};
+        std::thread wachter([&] {
+            while (!klaar) {
+                QFile uit(uitvoer);
+                if (uit.open(QIODevice::ReadOnly) && uit.seek(begin) &&
+                    uit.readAll().count('\0') < uit.size() - begin) {
+                    gehoord = std::chrono::steady_clock::now();
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+        audio->SpeelGeluid(effect);
+        klaar = true;
+        wachter.join();
+        if (gehoord == std::chrono::steady_clock::time_point{}) {
+            state.SkipWithError("the effect never reached the output");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(gehoord - start).count());
+    }
+    if (audio->SpeelToestand() != (alOpen ? Audio::Speelt : Audio::Gestopt)) {
+        state.SkipWithError("the music is not as it should be");
+    }
+    qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
 // Every figure in microseconds of wall-clock time; the CPU time comes beside it.
 void klok(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -203,6 +277,16 @@ BENCHMARK_CAPTURE(helpFrame, vol, HelpTick::Vol)->Name("tmrVeld_Timer/vol")->App
 BENCHMARK_CAPTURE(helpFrame, getoond, HelpTick::VolGetoond)
     ->Name("tmrVeld_Timer/vol_getoond")
     ->Apply(klok);
+BENCHMARK_CAPTURE(geluidVertraging, dicht, false)
+    ->Name("GeluidVertraging/na_stilte")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+BENCHMARK_CAPTURE(geluidVertraging, open, true)
+    ->Name("GeluidVertraging/apparaat_open")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
 // Each restart needs a whole pass of untimed ticks first.
 BENCHMARK_CAPTURE(helpFrame, herstart, HelpTick::Herstart)
     ->Name("tmrVeld_Timer/herstart")

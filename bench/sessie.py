@@ -13,14 +13,14 @@ from the settings frame), and the peak memory of the whole session.
 
 CPU is read per thread from /proc/<pid>/task/*/schedstat (nanoseconds on a
 core): the UI thread is the process's first thread, SDL's audio thread names
-itself SDLAudio*. The program is driven with xdotool at the places its layout
-puts the controls; nothing is added to the program for this. Only processes
-this script started are ended, by their pid.
+itself SDLAudio*. The program is driven with xdotool; where a control lies on
+the screen is asked of the program itself (`klopsel --opmaak X Y`), so this
+script knows no layout of its own. Only processes this script started are
+ended, by their pid.
 """
 
 import argparse
 import json
-import math
 import os
 import shutil
 import signal
@@ -32,18 +32,12 @@ import time
 from pathlib import Path
 
 
-def factor(breedte, hoogte):
-    """The layout factor the program picks for a screen of this size."""
-    f = min(breedte / 800, hoogte / 600)
-    return min(max(math.floor(f * 100) / 100, 0.5), 8)
-
-
 class Scherm:
-    """An Xvfb display of one size, and clicks in twips on it."""
+    """An Xvfb display of one size, and clicks in twips of the program's work area on it."""
 
-    def __init__(self, maat):
-        self.breedte, self.hoogte = (int(x) for x in maat.split("x"))
-        self.f = factor(self.breedte, self.hoogte)
+    def __init__(self, maat, programma):
+        self.programma = programma
+        self.punten = {}
         self.naam = f":{300 + os.getpid() % 300}"
         self.xvfb = subprocess.Popen(
             ["Xvfb", self.naam, "-screen", "0", f"{maat}x24", "-nolisten", "tcp"],
@@ -64,10 +58,18 @@ class Scherm:
     def xdo(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True, stdout=subprocess.DEVNULL)
 
+    def punt(self, links, boven):
+        """Where the program puts a point of its work area on this screen, in pixels."""
+        if (links, boven) not in self.punten:
+            r = subprocess.run([str(self.programma), "--opmaak", str(links), str(boven)], env=self.env,
+                               capture_output=True, text=True, check=True)
+            self.punten[(links, boven)] = r.stdout.split()
+        return self.punten[(links, boven)]
+
     def klik(self, links, boven, wacht=0.4):
-        x, y = round(links * self.f / 15), round(boven * self.f / 15)
+        x, y = self.punt(links, boven)
         # The pointer leaves at once: a tooltip would count as a window.
-        self.xdo("mousemove", str(x), str(y), "click", "1", "mousemove", "0", "0")
+        self.xdo("mousemove", x, y, "click", "1", "mousemove", "0", "0")
         time.sleep(wacht)
 
     def toets(self, naam, wacht=0.4):
@@ -207,6 +209,26 @@ def sessie(scherm, opdracht, paginas, seconden):
     return uit
 
 
+def meet_maat(maat, args):
+    """The floor and the session at one screen size."""
+    # A copy of the build's program and data, so the session's top ten
+    # never lands in the build tree.
+    with tempfile.TemporaryDirectory() as map_:
+        kopie = Path(map_) / "klopsel"
+        kopie.mkdir()
+        shutil.copy2(args.build / "klopsel", kopie / "klopsel")
+        for sub in ("Data", "Geluid", "Beeld"):
+            shutil.copytree(args.build / sub, kopie / sub)
+        scherm = Scherm(maat, kopie / "klopsel")
+        try:
+            floor = floor_piek(scherm, args.build, args.runs)
+            meting = sessie(scherm, [str(kopie / "klopsel")], args.paginas, args.seconden)
+        finally:
+            scherm.sluit()
+    meting["floor_tekst_kb"] = floor
+    return meting
+
+
 def main():
     a = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     a.add_argument("--build", required=True, type=Path)
@@ -218,30 +240,25 @@ def main():
     args = a.parse_args()
 
     resultaat = {"paginas": args.paginas, "seconden": args.seconden, "maten": {}}
+    fouten = []
     for maat in args.maten.split(","):
-        scherm = Scherm(maat)
-        # A copy of the build's program and data, so the session's top ten
-        # never lands in the build tree.
-        with tempfile.TemporaryDirectory() as map_:
-            kopie = Path(map_) / "klopsel"
-            kopie.mkdir()
-            shutil.copy2(args.build / "klopsel", kopie / "klopsel")
-            for sub in ("Data", "Geluid", "Beeld"):
-                shutil.copytree(args.build / sub, kopie / sub)
-            try:
-                floor = floor_piek(scherm, args.build, args.runs)
-                meting = sessie(scherm, [str(kopie / "klopsel")], args.paginas, args.seconden)
-            finally:
-                scherm.sluit()
-        meting["floor_tekst_kb"] = floor
+        try:
+            meting = meet_maat(maat, args)
+        except (RuntimeError, OSError, subprocess.SubprocessError) as fout:
+            # The other size still runs, and the table shows what did.
+            fouten.append(maat)
+            print(f"{maat}: the session failed: {fout}", file=sys.stderr, flush=True)
+            resultaat["maten"][maat] = {"fout": str(fout)}
+            continue
         resultaat["maten"][maat] = meting
         aan, uit = meting["cpu_muziek_aan"], meting["cpu_muziek_uit"]
-        print(f"{maat}: text floor {floor / 1024:.1f} MB; menu {meting['piek_menu_kb'] / 1024:.1f} MB; "
+        print(f"{maat}: text floor {meting['floor_tekst_kb'] / 1024:.1f} MB; "
+              f"menu {meting['piek_menu_kb'] / 1024:.1f} MB; "
               f"session of {args.paginas} pages {meting['piek_sessie_kb'] / 1024:.1f} MB; "
               f"idle music on {aan['totaal']:.2f} % (UI {aan['ui']:.2f}, audio {aan['audio']:.2f}), "
               f"off {uit['totaal']:.2f} % (UI {uit['ui']:.2f}, audio {uit['audio']:.2f})", flush=True)
     args.json.write_text(json.dumps(resultaat, indent=1))
-    return 0
+    return 1 if fouten else 0
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 #include "Audio.h"
+#include "DataPad.h"
 #include "SdlEffect.h"
 
 #include <SDL.h>
@@ -15,9 +16,26 @@
 
 namespace {
 
-// The General MIDI instruments of the tunes; named outright, so another
-// SoundFont installed on the system cannot change how they sound.
-constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+// The General MIDI instruments of the tunes: the delivered SoundFont holds only
+// those the tunes use, as the synthesiser keeps a whole font in memory while a
+// tune plays. The system's full font of the same make stands in when it is
+// missing; named outright, so another installed font cannot change the sound.
+constexpr const char* SysteemSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// The synthesiser renders every sample the device asks for, on the audio
+// thread; at 22050 Hz a tune costs half what it costs at 44100, and the
+// tunes' and effects' sound lies well below its 11 kHz limit. A buffer of 512
+// frames lasts 23 ms, so an effect starts as soon as before.
+constexpr int UitvoerHz = 22050;
+constexpr int UitvoerBuffer = 512;
+
+QByteArray soundFontPad() {
+    const QString geleverd = DataPad(QStringLiteral("Geluid"), QStringLiteral("instrumenten.sf2"));
+    if (QFile::exists(geleverd)) {
+        return QFile::encodeName(geleverd);
+    }
+    return QFile::exists(SysteemSoundFont) ? QByteArray(SysteemSoundFont) : QByteArray();
+}
 
 // SDL2_mixer brings some forty libraries (codecs, synthesiser, sound servers).
 // Linked into the program they would all be loaded before its first window;
@@ -29,8 +47,7 @@ constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
     X(Mix_CloseAudio) X(Mix_QuerySpec) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannel)       \
     X(Mix_Playing) X(Mix_HaltChannel) X(Mix_LoadMUS) X(Mix_FreeMusic) X(Mix_PlayMusic)             \
     X(Mix_HaltMusic) X(Mix_PlayingMusic) X(Mix_PausedMusic) X(SDL_LoadWAV_RW) X(SDL_FreeWAV)     \
-    X(SDL_RWseek) X(SDL_RWclose) X(SDL_GetAudioDeviceStatus) X(SDL_PauseAudioDevice)            \
-    X(Mix_HookMusicFinished)
+    X(SDL_RWseek) X(SDL_RWclose) X(Mix_HookMusicFinished)
 // clang-format on
 
 struct Sdl {
@@ -63,16 +80,16 @@ class SdlAudio;
 // The output that the mixer's end-of-music call reaches; set while one is open.
 std::atomic<SdlAudio*> openUitvoer{nullptr};
 
+// The device is open only while something plays. An open device keeps SDL's
+// audio thread waking for every buffer, mixing silence, even when paused;
+// closed, no thread runs at all. It opens again at the next sound, which
+// costs about as long as one buffer of the device.
 class SdlAudio final : public Audio {
 public:
     ~SdlAudio() override {
-        if (open_) {
-            sdl_->Mix_HookMusicFinished(nullptr);
-            openUitvoer = nullptr;
-        }
         vergeetMuziek();
-        if (open_) {
-            sdl_->Mix_CloseAudio();
+        sluit();
+        if (sdl_) {
             sdl_->Mix_Quit();
             sdl_->SDL_Quit();
         }
@@ -89,40 +106,25 @@ public:
         }
         // Qt handles the signals; SDL must not swallow SIGTERM and SIGINT.
         sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (QFile::exists(SoundFont)) {
-            sdl_->Mix_SetSoundFonts(SoundFont);
-        }
-        open_ = probeer() || probeerStil();
-        if (open_) {
-            apparaat_ = zoekApparaat();
-            openUitvoer = this;
-            sdl_->Mix_HookMusicFinished(&SdlAudio::muziekKlaar);
-            pauzeerAlsStil();
-        }
+        soundFont_ = soundFontPad();
+        sdl_->Mix_Init(MIX_INIT_MID);
+        // Tried once here, so a program without a sound card settles on the
+        // silent driver before the first sound; closed again until one plays.
+        bruikbaar_ = true;
+        bruikbaar_ = open() || openStil();
+        sluitAlsStil();
     }
 
     void SpeelGeluid(const QByteArray& beeld) override {
         Open();
-        if (!open_ || beeld.isEmpty()) {
+        if (beeld.isEmpty() || !open()) {
             return;
         }
-        Mix_Chunk* stuk = LaadEffect(beeld);
-        if (!stuk) {
-            return;
+        if (Mix_Chunk* stuk = LaadEffect(beeld)) {
+            speelTotHetEinde(stuk);
+            sdl_->Mix_FreeChunk(stuk);
         }
-        wek();
-        const int kanaal = sdl_->Mix_PlayChannel(-1, stuk, 0);
-        if (kanaal >= 0) {
-            // Played synchronously, as the verdict waits for the sound. A bound
-            // keeps a stalled device from freezing the screen.
-            const Uint64 grens = sdl_->SDL_GetTicks64() + EffectDuur(stuk) + 2000;
-            while (sdl_->Mix_Playing(kanaal) && sdl_->SDL_GetTicks64() < grens) {
-                sdl_->SDL_Delay(5);
-            }
-            sdl_->Mix_HaltChannel(kanaal);
-        }
-        sdl_->Mix_FreeChunk(stuk);
-        pauzeerAlsStil();
+        sluitAlsStil();
     }
 
     void ZetBestand(const QString& pad) override { pad_ = pad; }
@@ -134,26 +136,37 @@ public:
 
     void Speel() override {
         Open();
-        if (!open_) {
+        if (!open()) {
             return;
         }
         vergeetMuziek();
         muziek_ = sdl_->Mix_LoadMUS(QFile::encodeName(pad_).constData());
         if (muziek_) {
-            wek();
             sdl_->Mix_PlayMusic(muziek_, aantal_);
         }
-        pauzeerAlsStil();
+        sluitAlsStil();
     }
 
     void Stop() override {
-        if (open_) {
-            vergeetMuziek();
-            pauzeerAlsStil();
-        }
+        vergeetMuziek();
+        sluitAlsStil();
     }
 
 private:
+    // Played synchronously, as the verdict waits for the sound. A bound keeps
+    // a stalled device from freezing the screen.
+    void speelTotHetEinde(Mix_Chunk* stuk) {
+        const int kanaal = sdl_->Mix_PlayChannel(-1, stuk, 0);
+        if (kanaal < 0) {
+            return;
+        }
+        const Uint64 grens = sdl_->SDL_GetTicks64() + EffectDuur(stuk) + 2000;
+        while (sdl_->Mix_Playing(kanaal) && sdl_->SDL_GetTicks64() < grens) {
+            sdl_->SDL_Delay(5);
+        }
+        sdl_->Mix_HaltChannel(kanaal);
+    }
+
     // A stopped tune is let go at once: its synthesiser holds the whole
     // SoundFont, and playing again loads the file anew anyway.
     void vergeetMuziek() {
@@ -164,41 +177,54 @@ private:
         }
     }
 
-    // The mixer opens one device and keeps it running, mixing silence when
-    // nothing plays. It does not name the device, so it is found as the one
-    // device of this process that plays.
-    SDL_AudioDeviceID zoekApparaat() const {
-        for (SDL_AudioDeviceID id = 1; id < 64; ++id) {
-            if (sdl_->SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) {
-                return id;
+    // Opens the device when it is closed; false when the program is silent.
+    bool open() {
+        if (!open_ && bruikbaar_) {
+            open_ = probeer();
+            if (open_) {
+                // Closing the mixer forgets the SoundFont; without one it
+                // falls back to whatever font the system names its default.
+                if (!soundFont_.isEmpty()) {
+                    sdl_->Mix_SetSoundFonts(soundFont_.constData());
+                }
+                openUitvoer = this;
+                sdl_->Mix_HookMusicFinished(&SdlAudio::muziekKlaar);
             }
         }
-        return 0;
+        return open_;
     }
 
-    // While nothing plays the device is paused, so the audio thread no longer
-    // runs the mixer for every buffer.
-    void pauzeerAlsStil() {
-        if (apparaat_ && !sdl_->Mix_PlayingMusic() && sdl_->Mix_Playing(-1) == 0) {
-            sdl_->SDL_PauseAudioDevice(apparaat_, 1);
+    bool openStil() {
+        sdl_->SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        return open();
+    }
+
+    void sluit() {
+        if (open_) {
+            sdl_->Mix_HookMusicFinished(nullptr);
+            openUitvoer = nullptr;
+            sdl_->Mix_CloseAudio();
+            sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            open_ = false;
         }
     }
 
-    void wek() {
-        if (apparaat_) {
-            sdl_->SDL_PauseAudioDevice(apparaat_, 0);
+    void sluitAlsStil() {
+        if (open_ && !sdl_->Mix_PlayingMusic() && sdl_->Mix_Playing(-1) == 0) {
+            vergeetMuziek();
+            sluit();
         }
     }
 
     // Runs on the audio thread when a tune has played its last time; the
-    // device is paused on the UI thread, where every other call comes from.
+    // device is closed on the UI thread, where every other call comes from.
     static void muziekKlaar() {
         if (QCoreApplication* app = QCoreApplication::instance()) {
             QMetaObject::invokeMethod(
                 app,
                 [] {
                     if (SdlAudio* a = openUitvoer.load()) {
-                        a->pauzeerAlsStil();
+                        a->sluitAlsStil();
                     }
                 },
                 Qt::QueuedConnection);
@@ -209,24 +235,19 @@ private:
         if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return false;
         }
-        sdl_->Mix_Init(MIX_INIT_MID);
-        if (sdl_->Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+        if (sdl_->Mix_OpenAudio(UitvoerHz, AUDIO_S16SYS, 2, UitvoerBuffer) == 0) {
             return true;
         }
         sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
 
-    // Without a sound card the program runs silently on SDL's dummy driver.
-    bool probeerStil() const {
-        sdl_->SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        return probeer();
-    }
-
     const Sdl* sdl_ = nullptr;
     bool geprobeerd_ = false;
+    // Some driver, a sound card's or the silent one, opened the device.
+    bool bruikbaar_ = false;
     bool open_ = false;
-    SDL_AudioDeviceID apparaat_ = 0;
+    QByteArray soundFont_;
     Mix_Music* muziek_ = nullptr;
     QString pad_;
     // The player's own setting: a tune plays 20 times in a row.

@@ -5,7 +5,8 @@ Each group (pictures, sounds, tunes, texts) checks that its files are there,
 are of the right kind and are whole, and, for sounds and tunes, that they
 really sound: the WAV samples and the tunes rendered through the General MIDI
 SoundFont must be audible and must not clip, and the tunes must be about
-equally loud. Every problem is reported, not just the first; the exit status
+equally loud. The delivered SoundFont, cut to the tunes' instruments, must
+render every tune exactly as the whole General MIDI SoundFont does. Every problem is reported, not just the first; the exit status
 is 1 when there was any.
 """
 
@@ -24,6 +25,7 @@ PICTURES_GIF = ["trommelaar.gif", "kogels.gif"]
 PHOTOS = ["bergmeer.jpg", "bos.jpg", "eiland.jpg", "herfst.jpg",
           "kasteel.jpg", "weg.jpg", "winter.jpg", "woestijn.jpg"]
 SOUNDS = ["goed.wav", "fout.wav"]
+TUNE_FONT = "instrumenten.sf2"
 TUNES = ["cooleys.mid", "wilucome.mid", "ballet.mid", "highreel.mid",
          "furelise2.mid", "duits.mid", "singingrain.mid", "pipeswed.mid"]
 
@@ -278,9 +280,20 @@ def render(midi_path, soundfont, wav_path):
         stderr=subprocess.PIPE, timeout=300)
 
 
+def rendered(midi_path, soundfont, wav_path):
+    """The frames, sample width, rate and channels of a tune rendered with a font."""
+    render(midi_path, soundfont, wav_path)
+    with wave.open(wav_path, "rb") as w:
+        return w.readframes(w.getnframes()), w.getsampwidth(), w.getframerate(), w.getnchannels()
+
+
 def check_tunes(root, soundfont, report):
     if not os.path.isfile(soundfont):
         report.fail("SoundFont", f"{soundfont} is missing (package timgm6mb-soundfont)")
+        return 0
+    delivered = os.path.join(root, "Geluid", TUNE_FONT)
+    if not os.path.isfile(delivered):
+        report.fail(TUNE_FONT, "is missing")
         return 0
     levels = {}
     with tempfile.TemporaryDirectory() as tmp:
@@ -297,23 +310,22 @@ def check_tunes(root, soundfont, report):
                 report.fail(name, f"plays {seconds:.1f} s, want {low:.0f} to {high:.0f} s")
             wav_path = os.path.join(tmp, name + ".wav")
             try:
-                render(path, soundfont, wav_path)
-                with wave.open(wav_path, "rb") as w:
-                    frames = w.readframes(w.getnframes())
-                    samples = to_samples(frames, w.getsampwidth())
-                    rate, channels = w.getframerate(), w.getnchannels()
+                frames, width, rate, channels = rendered(path, delivered, wav_path)
+                whole = rendered(path, soundfont, wav_path)[0]
             except FileNotFoundError:
                 report.fail(name, "cannot be rendered: fluidsynth is not installed")
                 continue
             except (subprocess.SubprocessError, OSError, EOFError, wave.Error, ValueError) as e:
                 report.fail(name, f"cannot be rendered ({e})")
                 continue
+            if frames != whole:
+                report.fail(name, f"sounds different with {TUNE_FONT} than with {soundfont}")
             print(f"{name}: {notes} notes, {seconds:.1f} s of music")
-            rms = check_audible(name, samples, rate, channels, seconds, report)
+            rms = check_audible(name, to_samples(frames, width), rate, channels, seconds, report)
             if rms is not None:
                 levels[name] = rms
     check_levels(levels, report)
-    return len(TUNES)
+    return len(TUNES) + 1
 
 
 # ---------------------------------------------------------------- texts

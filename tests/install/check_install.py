@@ -48,7 +48,8 @@ def check_data(source, share):
                 if check(copy.is_file(), f"{copy} is missing"):
                     check(filecmp.cmp(original, copy, shallow=False), f"{copy} differs from {original}")
     named = ["Data/klopsel.txt", "Data/Help.txt", "Data/scores1.dat", "Geluid/goed.wav",
-             "Geluid/fout.wav", "Beeld/kogels.gif", "Beeld/trommelaar.gif"]
+             "Geluid/fout.wav", "Geluid/instrumenten.sf2", "Beeld/kogels.gif",
+             "Beeld/trommelaar.gif"]
     for name in named:
         check((share / name).is_file(), f"{share / name} is missing")
     for folder, pattern in (("Geluid", "*.mid"), ("Beeld", "*.jpg")):

@@ -4,7 +4,11 @@
 #include "Dubbels.h"
 #include "Muziek.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QSet>
 #include <gtest/gtest.h>
 
 TEST(LaadGeluid, LeestHetHeleBestandEnKniptSpatiesAanBeideKanten) {
@@ -98,22 +102,33 @@ TEST(Muziek, HostStartHetOpstartdeuntjeEnDeKeuzeVolgtTxtMuziek) {
     EXPECT_EQ(audio.Toestand, Audio::Speelt);
 }
 
-TEST(Muziek, ElkNummerHeeftZijnBestand) {
-    const std::vector<std::pair<int, QString>> tabel = {
-        {1, "wilucome.mid"},
-        {2, "ballet.mid"},
-        {3, "highreel.mid"},
-        {4, "furelise2.mid"},
-        {5, "duits.mid"},
-        {6, "singingrain.mid"},
-        {7, "pipeswed.mid"},
-        {8, "cooleys.mid"},
-        {0, ""},
-        {9, ""},
-    };
-    for (const auto& [nummer, bestand] : tabel) {
-        EXPECT_EQ(MuziekBestand(nummer), bestand) << nummer;
+TEST(Muziek, ElkeKeuzeEnHetOpstartdeuntjeSpelenEenAnderGeleverdDeuntje) {
+    DataMap data;
+    data.Geleverd();
+    OpnameAudio& audio = ZetOpnameAudio();
+    frmMuziek host;
+    host.Laad();
+    for (int nummer = 1; nummer <= 7; ++nummer) {
+        host.ZetMuziekNr(QString::number(nummer));
+        SpeelKeuze();
     }
+    QSet<QString> gespeeld;
+    for (const QString& h : audio.Handelingen) {
+        if (h.startsWith("bestand ")) {
+            const QString pad = h.mid(8);
+            QFile tune(pad);
+            ASSERT_TRUE(tune.open(QIODevice::ReadOnly)) << pad.toStdString();
+            EXPECT_TRUE(tune.read(4) == "MThd") << pad.toStdString();
+            gespeeld.insert(QFileInfo(pad).fileName());
+        }
+    }
+    // Eight different tunes, and no delivered tune that nothing plays.
+    const QStringList geleverd =
+        QDir(QFileInfo(data.Pad("Geluid", "x")).path()).entryList({"*.mid"}, QDir::Files);
+    EXPECT_EQ(gespeeld.size(), 8);
+    EXPECT_EQ(gespeeld, QSet<QString>(geleverd.begin(), geleverd.end()));
+    EXPECT_EQ(MuziekBestand(0), "");
+    EXPECT_EQ(MuziekBestand(9), "");
 }
 
 TEST(Muziek, OntladenVanDeHostStoptSpelendeMuziek) {

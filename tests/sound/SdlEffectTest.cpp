@@ -1,5 +1,4 @@
 #include "SdlEffect.h"
-#include "Audio.h"
 #include "DataMap.h"
 
 #include <QtEndian>
@@ -78,14 +77,15 @@ protected:
         SDL_GetMemoryFunctions(&sdlMalloc, &sdlCalloc, &sdlRealloc, &sdlFree);
         SDL_SetMemoryFunctions(telMalloc, telCalloc, telRealloc, sdlFree);
         qputenv("SDL_AUDIODRIVER", "dummy");
-        uitvoer = MaakSdlAudio().release();
-        uitvoer->Open();
+        // Decoding converts to the open mixer's format; the program's output
+        // opens it only while something plays.
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+        ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0);
     }
     static void TearDownTestSuite() {
-        delete uitvoer;
-        uitvoer = nullptr;
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    static inline Audio* uitvoer = nullptr;
 };
 
 TEST_F(SdlEffect, AlleenKorteWavBeeldenWordenGedecodeerdEnGeenKostMeerDanHetBevat) {
