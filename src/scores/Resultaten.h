@@ -70,6 +70,10 @@ QByteArray ResultaatRegel(const Resultaat& r);
 // that was killed gets one first, so that damage stays on its own line. False
 // when the log could not be written; the caller goes on either way.
 bool VoegResultaatToe(const QString& pad, const Resultaat& r);
+// The same for a record's line (ResultaatRegel) into a log whose folder
+// exists. Anything but a plain file of its own in the log's place is refused,
+// and a write that fails part-way is taken back; `waarom` says why, in Dutch.
+bool VoegResultaatRegelToe(const QString& pad, QByteArrayView regel, QString* waarom = nullptr);
 
 // The records of a log in file order. A line that is not a valid record (bad
 // CSV, a field that is not a number, a page whose wrong words do not account

@@ -77,7 +77,8 @@ void ruimVerlatenOp(const QFileInfo& doel) {
 int schrijfAlles(int fd, QByteArrayView inhoud) {
     qsizetype gedaan = 0;
     while (gedaan < inhoud.size()) {
-        const ssize_t n = ::write(fd, inhoud.data() + gedaan, size_t(inhoud.size() - gedaan));
+        const ssize_t n = HuidigBestandssysteem().Schrijf(fd, inhoud.data() + gedaan,
+                                                          size_t(inhoud.size() - gedaan));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -95,7 +96,57 @@ bool mislukt(QString* waarom, const QString& reden) {
     }
     return false;
 }
+
+std::unique_ptr<Bestandssysteem>& bestandssysteem() {
+    static std::unique_ptr<Bestandssysteem> systeem = std::make_unique<Bestandssysteem>();
+    return systeem;
+}
+
+// Opens an existing regular file of its own for appending, or makes it; never
+// follows a link and never waits on a FIFO. The descriptor, or -1 with why.
+int openVoorToevoegen(const QByteArray& naam, const QString& map, QString* waarom) {
+    constexpr int Vlaggen = O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = ::open(naam.constData(), Vlaggen);
+    if (fd < 0 && errno == ENOENT) {
+        const mode_t modus = ModusVoorNieuwBestand(map, huidigeUmask());
+        fd = ::open(naam.constData(), Vlaggen | O_CREAT | O_EXCL, modus);
+        // The umask took its share at creation; the group gets its own back.
+        if (fd >= 0) {
+            ::fchmod(fd, modus);
+        }
+    }
+    if (fd < 0) {
+        const int fout = errno;
+        struct stat st {};
+        const bool vreemd = ::lstat(naam.constData(), &st) == 0 && !S_ISREG(st.st_mode);
+        mislukt(waarom, vreemd ? soortZin(st.st_mode) : FoutTekst(fout));
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        mislukt(waarom, soortZin(st.st_mode));
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 } // namespace
+
+ssize_t Bestandssysteem::Schrijf(int fd, const char* data, size_t aantal) {
+    return ::write(fd, data, aantal);
+}
+
+int Bestandssysteem::Hernoem(const char* van, const char* naar) {
+    return ::rename(van, naar);
+}
+
+Bestandssysteem& HuidigBestandssysteem() {
+    return *bestandssysteem();
+}
+
+void ZetBestandssysteem(std::unique_ptr<Bestandssysteem> systeem) {
+    bestandssysteem() = std::move(systeem);
+}
 
 QString FoutTekst(int foutNummer) {
     switch (foutNummer) {
@@ -240,7 +291,8 @@ bool SchrijfGewoonBestand(const QString& pad, QByteArrayView inhoud, QString* wa
         fout = errno;
     }
     fout = sluit(fd, fout);
-    if (fout == 0 && ::rename(tijdelijk.constData(), doelNaam.constData()) != 0) {
+    if (fout == 0 &&
+        HuidigBestandssysteem().Hernoem(tijdelijk.constData(), doelNaam.constData()) != 0) {
         fout = errno;
     }
     if (fout != 0) {
@@ -255,4 +307,54 @@ bool SchrijfGewoonBestand(const QString& pad, QByteArrayView inhoud, QString* wa
         ::close(mapFd);
     }
     return true;
+}
+
+bool VoegToeAanGewoonBestand(const QString& pad, QByteArrayView tekst, QByteArrayView kop,
+                             QString* waarom) {
+    const QFileInfo doel(pad);
+    const int fd =
+        openVoorToevoegen(QFile::encodeName(doel.absoluteFilePath()), doel.absolutePath(), waarom);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat st {};
+    int fout = ::fstat(fd, &st) == 0 ? 0 : errno;
+    QByteArray geheel;
+    if (fout == 0 && st.st_size == 0) {
+        geheel = kop.toByteArray();
+    } else if (fout == 0) {
+        char laatste = 0;
+        if (::pread(fd, &laatste, 1, st.st_size - 1) != 1) {
+            fout = errno != 0 ? errno : EIO;
+        } else if (laatste != '\n') {
+            geheel = "\r\n";
+        }
+    }
+    geheel += tekst;
+    if (fout == 0) {
+        fout = schrijfAlles(fd, geheel);
+        // Half a line is no record: the file goes back to what it held.
+        if (fout != 0) {
+            [[maybe_unused]] const int terug = ::ftruncate(fd, st.st_size);
+        }
+    }
+    if (fout == 0 && ::fsync(fd) != 0) {
+        fout = errno;
+    }
+    fout = sluit(fd, fout);
+    return fout == 0 || mislukt(waarom, FoutTekst(fout));
+}
+
+void MaakDeelbaar(const QString& pad) {
+    const QFileInfo doel(pad);
+    const int fd = ::open(QFile::encodeName(doel.absoluteFilePath()).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+        ::fchmod(fd, ModusVoorNieuwBestand(doel.absolutePath(), huidigeUmask()));
+    }
+    ::close(fd);
 }
