@@ -113,8 +113,8 @@ struct Vreemd : GenoemdGeval {
 };
 
 void koppeling(const QString& pad, const QString& werkstuk) {
-    ASSERT_EQ(::symlink(QFile::encodeName(werkstuk).constData(), QFile::encodeName(pad).constData()),
-              0);
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(werkstuk).constData(), QFile::encodeName(pad).constData()), 0);
 }
 void fifo(const QString& pad, const QString&) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(pad).constData(), 0664), 0);
@@ -136,7 +136,9 @@ TEST_P(VreemdBestand, WordtGeweigerdEnDePaginaWachtTotHetWegIs) {
     ASSERT_TRUE(Pagina("Bram", 40, 1));
     const QString werkstuk = map.filePath("werkstuk.txt");
     Schrijf(werkstuk, "mijn werkstuk");
-    const QString vreemd = g.Plek == KlasBestand::Score ? pad : g.Plek == KlasBestand::Log ? log : pad + ".lock";
+    const QString vreemd = g.Plek == KlasBestand::Score ? pad
+                           : g.Plek == KlasBestand::Log ? log
+                                                        : pad + ".lock";
     QFile::remove(vreemd);
     ASSERT_NO_FATAL_FAILURE(g.Leg(vreemd, werkstuk));
     const mode_t soort = soortVan(vreemd);
@@ -197,8 +199,8 @@ TEST_P(VreemdBestand, WordtGeweigerdEnDePaginaWachtTotHetWegIs) {
     }
     EXPECT_EQ(Lees(pad), ScoreTekst(verwacht));
     EXPECT_EQ(af.Tabel, verwacht);
-    const QStringList logVerwacht = g.Plek == KlasBestand::Log ? QStringList{"Anna 1"}
-                                                                : QStringList{"Bram 1", "Anna 1"};
+    const QStringList logVerwacht =
+        g.Plek == KlasBestand::Log ? QStringList{"Anna 1"} : QStringList{"Bram 1", "Anna 1"};
     EXPECT_EQ(LogPaginas(), logVerwacht);
     EXPECT_TRUE(Wachtend().isEmpty());
     EXPECT_EQ(Lees(werkstuk), "mijn werkstuk");
@@ -206,7 +208,8 @@ TEST_P(VreemdBestand, WordtGeweigerdEnDePaginaWachtTotHetWegIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, VreemdBestand,
-    ::testing::Values(Vreemd{"KoppelingAlsScorebestand", KlasBestand::Score, koppeling, "koppeling"},
+    ::testing::Values(Vreemd{"KoppelingAlsScorebestand", KlasBestand::Score, koppeling,
+                             "koppeling"},
                       Vreemd{"FifoAlsScorebestand", KlasBestand::Score, fifo, "FIFO"},
                       Vreemd{"MapAlsScorebestand", KlasBestand::Score, mapOpDePlaats, "map"},
                       Vreemd{"KoppelingAlsLogboek", KlasBestand::Log, koppeling, "koppeling"},
@@ -366,11 +369,9 @@ TEST_P(DriePaginasWachten, EnKomenInVolgordeEenKeerAan) {
     EXPECT_FALSE(QFileInfo::exists(WachtrijPad()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Daarna, DriePaginasWachten, ::testing::Bool(),
-                         [](const auto& info) {
-                             return std::string(info.param ? "BijDeVolgendeStart"
-                                                           : "MetDeVolgendePagina");
-                         });
+INSTANTIATE_TEST_SUITE_P(Daarna, DriePaginasWachten, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "BijDeVolgendeStart" : "MetDeVolgendePagina");
+});
 
 // --- the window goes on while the step is slow --------------------------------
 

@@ -307,7 +307,7 @@ TEST(Aflevering, EenKillOnderwegLevertNietsTweeKeerAf) {
     ASSERT_EQ(eerst.exitCode(), 1);
     ASSERT_TRUE(QDir(pad + ".lock").removeRecursively());
 
-    omgeving.insert("RANGSCHIKKER_HERNOEM_MS", "40");
+    omgeving.insert("RANGSCHIKKER_HERNOEM_MS", "80");
     std::mt19937 toeval(20261217);
     std::uniform_int_distribution<int> wacht(0, 900);
     for (int ronde = 0; ronde < 12; ++ronde) {

@@ -19,10 +19,10 @@
 //
 // The file system can be made to misbehave through the program's own seam:
 // RANGSCHIKKER_HERNOEM_MS=n makes every rename of a score file take n
-// milliseconds more, as on a slow network folder; RANGSCHIKKER_HERNOEM_HANGT=1
-// makes them never return, as on a share that is gone; RANGSCHIKKER_SCHIJFRUIMTE=n lets
-// the process write n bytes in all and then finds the disk full, part-way
-// through a write.
+// milliseconds more (half before, half after it), as on a slow network folder;
+// RANGSCHIKKER_HERNOEM_HANGT=1 makes them never return, as on a share that is gone;
+// RANGSCHIKKER_SCHIJFRUIMTE=n lets the process write n bytes in all and then finds the disk full,
+// part-way through a write.
 
 #include "BestandSlot.h"
 #include "DataPad.h"
@@ -61,9 +61,12 @@ public:
             while (hangt_) {
                 pause();
             }
-            if (pauze_ > 0) {
-                usleep(static_cast<useconds_t>(pauze_) * 1000);
-            }
+            // Half before the rename and half after it, so a kill lands
+            // on either side of the moment the file changes.
+            usleep(static_cast<useconds_t>(pauze_) * 500);
+            const int uitkomst = Bestandssysteem::Hernoem(van, naar);
+            usleep(static_cast<useconds_t>(pauze_) * 500);
+            return uitkomst;
         }
         return Bestandssysteem::Hernoem(van, naar);
     }
