@@ -222,16 +222,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- a disk that fills up part-way through a write ---------------------------
 
-// Writes into files whose name starts with `voorvoegsel` stop after `ruimte`
-// bytes, as on a disk that is full: a short write, then ENOSPC.
+// Writes into files whose path holds `deel` stop after `ruimte` bytes, as on a
+// disk that is full: a short write, then ENOSPC. A new file that has no name
+// yet shows as "#inode (deleted)" in its folder.
 class VolleSchijf final : public Bestandssysteem {
 public:
     VolleSchijf(QString voorvoegsel, qint64 ruimte)
         : voorvoegsel_(std::move(voorvoegsel)), ruimte_(ruimte) {}
     ssize_t Schrijf(int fd, const char* data, size_t aantal) override {
-        const QString naam =
-            QFileInfo(QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(fd))).fileName();
-        if (!naam.startsWith(voorvoegsel_)) {
+        const QString naam = QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(fd));
+        if (!naam.contains(voorvoegsel_)) {
             return Bestandssysteem::Schrijf(fd, data, aantal);
         }
         if (ruimte_ == 0) {
@@ -282,8 +282,8 @@ TEST_P(SchijfVol, LaatHetOudeBestandHeelEnLevertLaterAf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bestanden, SchijfVol,
-                         ::testing::Values(Vol{"ScoreBestand", "scores1.dat.", true},
-                                           Vol{"Logboek", "resultaten.csv", false}),
+                         ::testing::Values(Vol{"ScoreBestand", "/klas/#", true},
+                                           Vol{"Logboek", "/klas/resultaten.csv", false}),
                          GevalNaam);
 
 // The same on a real small disk, where this test may mount one.

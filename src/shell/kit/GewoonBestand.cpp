@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -95,6 +96,26 @@ bool mislukt(QString* waarom, const QString& reden) {
         *waarom = reden;
     }
     return false;
+}
+
+// Links the unnamed file `fd` into its folder under `patroon` with its six X's
+// made unique; 0 or the error number.
+int geefNaam(int fd, QByteArray& patroon) {
+    static const char tekens[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray bron = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int poging = 0; poging < 100; ++poging) {
+        for (qsizetype i = patroon.size() - 6; i < patroon.size(); ++i) {
+            patroon[i] = tekens[QRandomGenerator::global()->bounded(int(sizeof tekens - 1))];
+        }
+        if (::linkat(AT_FDCWD, bron.constData(), AT_FDCWD, patroon.constData(),
+                     AT_SYMLINK_FOLLOW) == 0) {
+            return 0;
+        }
+        if (errno != EEXIST) {
+            return errno;
+        }
+    }
+    return EEXIST;
 }
 
 std::unique_ptr<Bestandssysteem>& bestandssysteem() {
@@ -270,8 +291,17 @@ bool SchrijfGewoonBestand(const QString& pad, QByteArrayView inhoud, QString* wa
     }
     ruimVerlatenOp(doel);
 
+    // The new file stays without a name until it is whole, so a writer that
+    // is killed while writing leaves nothing behind; only where the file
+    // system cannot do that does it get its temporary name at once.
     QByteArray tijdelijk = doelNaam + ".XXXXXX";
-    const int fd = ::mkostemp(tijdelijk.data(), O_CLOEXEC);
+    bool naamloos = true;
+    int fd = ::open(QFile::encodeName(doel.absolutePath()).constData(),
+                    O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        naamloos = false;
+        fd = ::mkostemp(tijdelijk.data(), O_CLOEXEC);
+    }
     if (fd < 0) {
         return mislukt(waarom, FoutTekst(errno));
     }
@@ -290,13 +320,20 @@ bool SchrijfGewoonBestand(const QString& pad, QByteArrayView inhoud, QString* wa
     if (fout == 0 && ::fsync(fd) != 0) {
         fout = errno;
     }
+    bool genoemd = !naamloos;
+    if (fout == 0 && naamloos) {
+        fout = geefNaam(fd, tijdelijk);
+        genoemd = fout == 0;
+    }
     fout = sluit(fd, fout);
     if (fout == 0 &&
         HuidigBestandssysteem().Hernoem(tijdelijk.constData(), doelNaam.constData()) != 0) {
         fout = errno;
     }
     if (fout != 0) {
-        ::unlink(tijdelijk.constData());
+        if (genoemd) {
+            ::unlink(tijdelijk.constData());
+        }
         return mislukt(waarom, FoutTekst(fout));
     }
     // The rename itself reaches the disk with the folder.
