@@ -1,6 +1,7 @@
 #include "Resultaten.h"
 
 #include "Csv.h"
+#include "GewoonBestand.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,25 +126,11 @@ QByteArray ResultaatRegel(const Resultaat& r) {
 
 bool VoegResultaatToe(const QString& pad, const Resultaat& r) {
     QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile log(pad);
-    if (!log.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
-        return false;
-    }
-    QByteArray tekst;
-    const qint64 grootte = log.size();
-    if (grootte == 0) {
-        tekst = ResultatenKop();
-    } else {
-        char laatste = 0;
-        if (!log.seek(grootte - 1) || !log.getChar(&laatste)) {
-            return false;
-        }
-        if (laatste != '\n') {
-            tekst = "\r\n";
-        }
-    }
-    tekst += ResultaatRegel(r);
+    return VoegResultaatRegelToe(pad, ResultaatRegel(r));
+}
+
+bool VoegResultaatRegelToe(const QString& pad, QByteArrayView regel, QString* waarom) {
     // One write of the whole line: a kill lands before it, after it, or at
     // worst inside this one line, never inside an earlier record.
-    return log.write(tekst) == tekst.size();
+    return VoegToeAanGewoonBestand(pad, regel, ResultatenKop(), waarom);
 }

@@ -70,3 +70,7 @@ QByteArray ResultaatRegel(const Resultaat& r);
 // that was killed gets one first, so that damage stays on its own line. False
 // when the log could not be written; the caller goes on either way.
 bool VoegResultaatToe(const QString& pad, const Resultaat& r);
+// The same for a record's line (ResultaatRegel) into a log whose folder
+// exists. Anything but a plain file of its own in the log's place is refused,
+// and a write that fails part-way is taken back; `waarom` says why, in Dutch.
+bool VoegResultaatRegelToe(const QString& pad, QByteArrayView regel, QString* waarom = nullptr);

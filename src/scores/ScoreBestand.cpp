@@ -1,18 +1,13 @@
 #include "ScoreBestand.h"
 
+#include "GewoonBestand.h"
 #include "Tekst.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
-// Ten records take well under a kilobyte; reading stops far beyond that, so a
-// huge or foreign file costs no more than this.
-constexpr qint64 MaxBestandGrootte = 1 << 20;
-
 QString veiligeNaam(QString naam) {
     naam.replace(QLatin1Char('"'), QLatin1Char('\''));
     naam.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -97,34 +92,24 @@ int LeesScoreTekst(const QByteArray& inhoud, ScoreTabel& tabel) {
 }
 
 std::optional<int> LeesScoreBestand(const QString& pad, ScoreTabel& tabel, QString* fout) {
-    QFile bestand(pad);
     const QFileInfo info(pad);
     if (!info.exists() && !info.isSymLink()) {
+        tabel = ScoreTabel{};
         return 0;
     }
-    QByteArray inhoud;
-    if (!info.isDir() && bestand.open(QIODevice::ReadOnly)) {
-        inhoud = bestand.read(MaxBestandGrootte);
+    const QString vreemd = GeenGewoonBestand(pad);
+    const auto inhoud =
+        vreemd.isEmpty() ? LeesGewoonBestand(pad, MaxScoreBestand, fout) : std::nullopt;
+    if (!vreemd.isEmpty() && fout) {
+        *fout = vreemd;
     }
-    if (info.isDir() || !bestand.isOpen() || bestand.error() != QFileDevice::NoError) {
-        if (fout) {
-            *fout = info.isDir() ? QStringLiteral("er staat een map") : bestand.errorString();
-        }
+    if (!inhoud) {
         return std::nullopt;
     }
-    return LeesScoreTekst(inhoud, tabel);
+    tabel = ScoreTabel{};
+    return LeesScoreTekst(*inhoud, tabel);
 }
 
 bool SchrijfScoreBestand(const QString& pad, const ScoreTabel& tabel, QString* fout) {
-    QSaveFile bestand(pad);
-    if (bestand.open(QIODevice::WriteOnly)) {
-        bestand.write(ScoreTekst(tabel));
-        if (bestand.commit()) {
-            return true;
-        }
-    }
-    if (fout) {
-        *fout = bestand.errorString();
-    }
-    return false;
+    return SchrijfGewoonBestand(pad, ScoreTekst(tabel), fout);
 }

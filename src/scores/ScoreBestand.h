@@ -21,12 +21,20 @@ QByteArray ScoreTekst(const ScoreTabel& tabel);
 // after n keep what they held.
 int LeesScoreTekst(const QByteArray& inhoud, ScoreTabel& tabel);
 
+// Ten records take well under a kilobyte; reading stops far beyond that, so a
+// huge or foreign file costs no more than this.
+constexpr qint64 MaxScoreBestand = 1 << 20;
+
 // Reads the file at `pad` into the table and returns the number of records
-// read. A file that does not exist (or whose folder does not) holds no records.
-// One that exists but cannot be read gives nothing, leaves the table as it was
-// and says why in `fout`: it must not be taken for an empty file.
+// read; the rows after them are empty, so a file that a teacher emptied or
+// removed shows ten empty rows, whatever the table held before. A file that
+// does not exist (or whose folder does not) holds no records. One that exists
+// but cannot be read, or is not a plain file of its own (a link, a folder, a
+// FIFO), gives nothing, leaves the table as it was and says why in `fout`: it
+// must not be taken for an empty file. Reading never waits on the file.
 std::optional<int> LeesScoreBestand(const QString& pad, ScoreTabel& tabel, QString* fout = nullptr);
 // Replaces the file at `pad` in one step; its folder must exist. A failed or
-// interrupted write leaves the old file whole. False when it failed, and then
-// `fout` says why.
+// interrupted write (a full disk included) leaves the old file whole, and
+// anything but a plain file in its place is left alone. False when it failed,
+// and then `fout` says why, in Dutch.
 bool SchrijfScoreBestand(const QString& pad, const ScoreTabel& tabel, QString* fout = nullptr);

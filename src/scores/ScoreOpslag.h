@@ -3,7 +3,9 @@
 #include "Resultaten.h"
 #include "ScoreTabel.h"
 
+#include <QFuture>
 #include <QString>
+#include <optional>
 
 // The score file as the program uses it: one read-rank-write step after every
 // marked page, under the lock beside the file, so that copies of the program
@@ -20,13 +22,52 @@ struct ScorePlek {
 // The score file in use now: a school's setting, else the program's own file.
 ScorePlek HuidigeScorePlek();
 
-// Under the lock: reads the file into `tabel`, ranks the total into it, writes
-// it back and reads it again. True when the file now holds the ranked total.
-// Afterwards `tabel` holds what the file holds, whether the write worked or
-// not. When the file cannot be read, locked or written, nothing is written and
-// one line on standard error names the file and the reason; a file that cannot
-// be read at all leaves `tabel` as it was, the last table read.
-// A page's `resultaat`, when given, is appended to the results log beside the
-// file under the same lock, unless a school's setting turns the log off.
+// What one step leaves: the table to show, and whether the page's total is in
+// the score file now.
+struct ScoreStapUitkomst {
+    ScoreTabel Tabel;
+    bool Bewaard = false;
+};
+
+// One marked page, from the window that marked it: the total to rank and the
+// page's record for the results log (when given and the log is kept).
+struct GemarkeerdePagina {
+    QString Naam;
+    double Score = 0;
+    int Soort = 0;
+    std::optional<Resultaat> Record;
+};
+
+// The step after a marked page. The page goes first into the queue in the
+// child's own data folder (`wachtrij`), then every page of that queue bound
+// for this score file is delivered in order under the file's lock: its total
+// ranked into the file, its record appended to the log beside it. A page that
+// cannot be delivered now (a file that cannot be read, locked or written, a
+// folder that is gone) stays in the queue for the next step, and one line on
+// standard error says what happened and that it will be delivered.
+//
+// The table shows the file as it is now, with the totals still waiting ranked
+// into it in order: what the file will hold once they are delivered. When the
+// file cannot be read at all, it is `laatste`, the last table shown, with this
+// page's total ranked in.
+ScoreStapUitkomst ScoreStap(const ScorePlek& plek, const QString& wachtrij,
+                            const ScoreTabel& laatste, const GemarkeerdePagina& pagina);
+// The same without a new page: delivers what waits (at the program's start).
+ScoreStapUitkomst LeverWachtendeAf(const ScorePlek& plek, const QString& wachtrij,
+                                   const ScoreTabel& laatste);
+
+// ScoreStap on a thread of its own, so a window never waits on a slow or stuck
+// share. Steps run one after the other, in the order they were started; at
+// the program's end a step under way is finished first, within a bound.
+QFuture<ScoreStapUitkomst> StartScoreStap(const ScorePlek& plek, const ScoreTabel& laatste,
+                                          const GemarkeerdePagina& pagina);
+QFuture<ScoreStapUitkomst> StartAflevering(const ScorePlek& plek);
+
+// The table a top-ten screen shows: the file with the totals that still wait
+// for it ranked in, as ScoreStap shows it; empty rows when it cannot be read.
+ScoreTabel TeTonenTabel(const ScorePlek& plek, const QString& wachtrij);
+
+// ScoreStap on this thread, with the queue of this user: true when the file now
+// holds the ranked total; `tabel` becomes the table to show.
 bool RangschikInBestand(const ScorePlek& plek, ScoreTabel& tabel, const QString& naam, double s,
                         int soort, const Resultaat* resultaat = nullptr);

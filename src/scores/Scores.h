@@ -6,12 +6,19 @@ struct Resultaat;
 
 // What an exercise screen runs after every marked page, on its own table:
 // LeesScores, RangschikScore, SchrijfScores and LeesScores again, as one step
-// under the score file's lock. It ranks the player's total into the file and
-// lists what the file then holds on the top-ten screen, creating that screen
-// hidden when it does not exist. When the file cannot be read, locked or
-// written, the file is left as it was, one line on standard error says why,
-// and the list shows what the file holds or, when it cannot be read, the last
-// table read; the child sees nothing of it. True when the total was stored.
-// The page's `resultaat`, when given, goes into the results log in the same step.
+// under the score file's lock, with the page's record for the results log. It
+// ranks the player's total into the file and lists the table on the top-ten
+// screen, creating that screen hidden when it does not exist.
+//
+// The step runs off the window's thread; meanwhile the window goes on drawing
+// and its timers run, and the child's clicks wait until the step is done, as
+// while a message box is open. A step that takes longer than a lock's wait and
+// a moment is left to finish on its own: the list follows when it does, and
+// this returns false at once. A page that cannot reach the files waits in the
+// child's own data folder and is delivered with a later page (ScoreStap); the
+// child sees nothing of it. True when the total is in the file.
 bool BewaarScore(ScoreTabel& tabel, const QString& naam, double s, int soort,
                  const Resultaat* resultaat = nullptr);
+
+// Delivers, off the window's thread, the pages that wait from an earlier run.
+void LeverWachtendePaginasAf();

@@ -5,7 +5,9 @@
 #include "DataPad.h"
 #include "ScoreBestand.h"
 #include "ScoreLijst.h"
+#include "ScoreOpslag.h"
 #include "Twips.h"
+#include "Wachtrij.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -88,7 +90,7 @@ int frmScores1::kopX(int kolom) const {
 
 void frmScores1::Laad() {
     lstScores_->clear();
-    LeesScoreBestand(ScorePad(), tabel_);
+    tabel_ = TeTonenTabel(HuidigeScorePlek(), WachtrijPad());
     VulScoreLijst(*lstScores_, tabel_);
 }
 

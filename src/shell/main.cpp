@@ -2,6 +2,7 @@
 #include "Besturing.h"
 #include "Bureaublad.h"
 #include "Muziek.h"
+#include "Scores.h"
 #include "Signalen.h"
 #include "Stijl.h"
 #include "Twips.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [] {
         QApplication::setWindowIcon(Bron("klopsel.png"));
         HuidigeAudio().Open();
+        // Pages that could not reach the class files in an earlier run go now.
+        LeverWachtendePaginasAf();
     });
 
     const int uitkomst = app.exec();

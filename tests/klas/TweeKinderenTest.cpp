@@ -107,7 +107,14 @@ TEST_P(KlasMetTweeKinderen, ElkePaginaVanAllebeiStaatInDeTopTienEnHetLogboek) {
         EXPECT_EQ(st.st_mode & 0060, 0060u) << bestand.fileName().toStdString();
         EXPECT_EQ(st.st_mode & 0002, 0u) << bestand.fileName().toStdString();
     }
-    EXPECT_EQ(Toestand(map.path(), klas), buiten);
+    // A page waits in the child's own data folder while the class files cannot
+    // be written, so that folder may appear; but no file may be left there, nor
+    // anything changed anywhere else outside the class folder.
+    const auto zonderMappen = [](QStringList toestand) {
+        toestand.removeIf([](const QString& r) { return r.section(' ', 1, 1).startsWith("40"); });
+        return toestand;
+    };
+    EXPECT_EQ(zonderMappen(Toestand(map.path(), klas)), zonderMappen(buiten));
 }
 
 INSTANTIATE_TEST_SUITE_P(Klasmappen, KlasMetTweeKinderen,

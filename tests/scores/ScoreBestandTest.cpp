@@ -190,11 +190,19 @@ protected:
     QString pad = map.filePath("Data/scores1.dat");
 };
 
-TEST_F(ScoreBestandOpSchijf, OntbrekendBestandOfMapLeestNiets) {
+// A teacher who removes or empties the class top ten starts afresh: nothing
+// the table held before comes back.
+TEST_F(ScoreBestandOpSchijf, OntbrekendOfLeegBestandLeestTienLegeRijen) {
     ScoreTabel t = metOud({});
     EXPECT_EQ(LeesScoreBestand(pad, t), 0);
+    EXPECT_EQ(t, ScoreTabel{});
+    t = metOud({});
     EXPECT_EQ(LeesScoreBestand(map.filePath("geen/map/scores1.dat"), t), 0);
-    EXPECT_EQ(t, metOud({}));
+    EXPECT_EQ(t, ScoreTabel{});
+    Schrijf(pad, "");
+    t = metOud({});
+    EXPECT_EQ(LeesScoreBestand(pad, t), 0);
+    EXPECT_EQ(t, ScoreTabel{});
 }
 
 TEST_F(ScoreBestandOpSchijf, SchrijvenEnTerugLezen) {

@@ -109,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct Ongeldig : GenoemdGeval {
     // The setting's value, made from the test's folder.
     std::function<QString(const QString& map)> Waarde;
+    // A folder that may come back keeps the page for later; a setting that is
+    // no path at all has nowhere to deliver it.
+    bool Vastgehouden;
 };
 
 class OngeldigeInstelling : public ScoreInstelling,
@@ -126,7 +129,11 @@ TEST_P(OngeldigeInstelling, IsAlsEenOnbereikbaarBestand) {
     const QStringList fouten = QString::fromStdString(::testing::internal::GetCapturedStderr())
                                    .split('\n', Qt::SkipEmptyParts);
 
-    EXPECT_EQ(t, laatste);
+    ScoreTabel getoond = laatste;
+    if (GetParam().Vastgehouden) {
+        RangschikScore(getoond, "Anna", 50, 1);
+    }
+    EXPECT_EQ(t, getoond);
     ASSERT_EQ(fouten.size(), 1);
     EXPECT_TRUE(fouten[0].contains(waarde)) << fouten[0].toStdString();
     // Nothing was made: no folder for the file, no lock, no file.
@@ -137,14 +144,68 @@ TEST_P(OngeldigeInstelling, IsAlsEenOnbereikbaarBestand) {
 INSTANTIATE_TEST_SUITE_P(
     Waarden, OngeldigeInstelling,
     ::testing::Values(
-        Ongeldig{"GeenMap", [](const QString& m) { return m + "/niet/daar/scores1.dat"; }},
+        Ongeldig{"GeenMap", [](const QString& m) { return m + "/niet/daar/scores1.dat"; }, true},
         Ongeldig{"MapInPlaatsVanBestand",
                  [](const QString& m) {
                      QDir().mkpath(m + "/klas/scores1.dat");
                      return m + "/klas/scores1.dat";
-                 }},
-        Ongeldig{"RelatiefPad", [](const QString&) { return QString("klas-xyz/scores1.dat"); }},
-        Ongeldig{"Leeg", [](const QString&) { return QString(); }}),
+                 },
+                 true},
+        Ongeldig{"RelatiefPad", [](const QString&) { return QString("klas-xyz/scores1.dat"); },
+                 false},
+        Ongeldig{"Leeg", [](const QString&) { return QString(); }, false}),
+    GevalNaam);
+
+} // namespace
+
+// [Resultaten] Bijhouden in the words a school writes, Dutch or English, in
+// any case, with a comment after it. A value that is not understood keeps the
+// log off (it names children and their mistakes) and says so.
+namespace {
+
+struct Schakel : GenoemdGeval {
+    const char* Waarde;
+    bool Aan;
+    bool Gemeld; // a line on standard error
+};
+
+class Bijhouden : public ScoreInstelling, public ::testing::WithParamInterface<Schakel> {};
+
+TEST_P(Bijhouden, VerstaatDeGewoneWoordenEnZwijgtAlleenDan) {
+    Conf("school", QByteArray("[Resultaten]\nBijhouden=") + GetParam().Waarde + "\n");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ResultatenBijhouden(), GetParam().Aan);
+    const QStringList fouten = QString::fromStdString(::testing::internal::GetCapturedStderr())
+                                   .split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(fouten.size(), GetParam().Gemeld ? 1 : 0) << fouten.join('\n').toStdString();
+    if (GetParam().Gemeld) {
+        EXPECT_TRUE(fouten[0].contains(GetParam().Waarde)) << fouten[0].toStdString();
+    }
+
+    // And a marked page goes into the log, or not.
+    QDir().mkpath(Map("klas"));
+    const ScorePlek plek{Map("klas/scores1.dat"), true};
+    ScoreTabel t;
+    const Resultaat r = MaakResultaat("Anna", 1, 1, 20, 20, {});
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(RangschikInBestand(plek, t, "Anna", 20, 1, &r));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(QFileInfo::exists(Map("klas/resultaten.csv")), GetParam().Aan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waarden, Bijhouden,
+    ::testing::Values(Schakel{"Nee", "nee", false, false}, Schakel{"Uit", "UIT", false, false},
+                      Schakel{"No", "No", false, false}, Schakel{"Off", "off", false, false},
+                      Schakel{"False", "false", false, false}, Schakel{"Nul", "0", false, false},
+                      Schakel{"MetCommentaar", "false # uit", false, false},
+                      Schakel{"NeeMetCommentaar", "  nee   ; geen logboek", false, false},
+                      Schakel{"Ja", "ja", true, false}, Schakel{"Aan", "Aan", true, false},
+                      Schakel{"Yes", "YES", true, false}, Schakel{"On", "on", true, false},
+                      Schakel{"True", "True", true, false}, Schakel{"Een", "1", true, false},
+                      Schakel{"JaMetCommentaar", "ja # voor de juf", true, false},
+                      Schakel{"Onbekend", "misschien", false, true},
+                      Schakel{"Leeg", "", false, true}),
     GevalNaam);
 
 } // namespace

@@ -130,8 +130,10 @@ TEST_P(SlotGeval, WordtAlleenOvergenomenAlsNiemandHetMeerHeeft) {
     const QStringList regels = fout.Regels();
 
     ScoreTabel verwacht = tienKinderen();
+    ScoreTabel getoond = verwacht;
+    RangschikScore(getoond, "Anna", 55, 2);
     if (GetParam().Overgenomen) {
-        RangschikScore(verwacht, "Anna", 55, 2);
+        verwacht = getoond;
         EXPECT_TRUE(regels.isEmpty()) << regels.join('\n').toStdString();
     } else {
         ASSERT_EQ(regels.size(), 1);
@@ -139,8 +141,9 @@ TEST_P(SlotGeval, WordtAlleenOvergenomenAlsNiemandHetMeerHeeft) {
     }
     EXPECT_EQ(bewaard, GetParam().Overgenomen);
     EXPECT_EQ(Lees(pad), ScoreTekst(verwacht));
-    // Either way the list shows what the file holds.
-    EXPECT_EQ(t, verwacht);
+    // Either way the list shows the file with the total ranked in: stored, or
+    // waiting to be delivered.
+    EXPECT_EQ(t, getoond);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -114,4 +114,24 @@ INSTANTIATE_TEST_SUITE_P(Signalen, TijdensHetSchrijven, ::testing::Values(SIGTER
                              return std::string(info.param == SIGTERM ? "Sigterm" : "Sigint");
                          });
 
+// A share that is gone leaves a file step hanging inside the system: the
+// program still ends on SIGTERM, if not the normal way then as without a handler.
+TEST(EenVastgelopenStap, HoudtHetEindeNietTegen) {
+    QTemporaryDir map;
+    const QString dataMap = map.filePath("Data");
+    ASSERT_TRUE(QDir().mkpath(dataMap));
+    QProcess proces;
+    QProcessEnvironment omgeving = Omgeving(map.path());
+    omgeving.insert("RANGSCHIKKER_HERNOEM_HANGT", "1");
+    proces.setProcessEnvironment(omgeving);
+    proces.start(RANGSCHIKKER, {dataMap + "/scores1.dat", "Anna", "1", "10", "20"});
+    const QRegularExpression tijdelijk(R"(^scores1\.dat\.[A-Za-z0-9]{6}$)");
+    ASSERT_TRUE(wachtOp(
+        [&] { return !QDir(dataMap).entryList(QDir::Files).filter(tijdelijk).isEmpty(); }, 30000));
+    ::kill(static_cast<pid_t>(proces.processId()), SIGTERM);
+    EXPECT_TRUE(proces.waitForFinished(30000)) << "SIGTERM did not end the program";
+    proces.kill();
+    proces.waitForFinished();
+}
+
 } // namespace

@@ -163,13 +163,15 @@ TEST_F(TopTien, EenGemarkeerdePaginaMaaktHetSchermVerborgenEnVerverstHet) {
     EXPECT_EQ(BestaandScoresScherm(), scherm);
     EXPECT_EQ(regelsIn(lijstVan(*scherm)), regelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
 
-    // A file that cannot be read is left alone; the list keeps the last table read.
+    // A file that cannot be read is left alone; the list keeps the last table
+    // shown, with the total that waits to be delivered ranked in.
     QFile::remove(pad);
     QDir().mkpath(pad);
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(BewaarScore(t, "Bram", 99, 2));
     EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
-    EXPECT_EQ(regelsIn(lijstVan(*scherm)), regelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
+    EXPECT_EQ(regelsIn(lijstVan(*scherm)),
+              regelsVan(Tabel({{"Bram", 99, 2}, cor, Anna, {"Bram", 45, 2}})));
 }
 
 TEST_F(TopTien, TonenVanEenVerborgenSchermLaadtNietOpnieuw) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -77,7 +78,8 @@ void ruimVerlatenOp(const QFileInfo& doel) {
 int schrijfAlles(int fd, QByteArrayView inhoud) {
     qsizetype gedaan = 0;
     while (gedaan < inhoud.size()) {
-        const ssize_t n = ::write(fd, inhoud.data() + gedaan, size_t(inhoud.size() - gedaan));
+        const ssize_t n = HuidigBestandssysteem().Schrijf(fd, inhoud.data() + gedaan,
+                                                          size_t(inhoud.size() - gedaan));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -95,7 +97,77 @@ bool mislukt(QString* waarom, const QString& reden) {
     }
     return false;
 }
+
+// Links the unnamed file `fd` into its folder under `patroon` with its six X's
+// made unique; 0 or the error number.
+int geefNaam(int fd, QByteArray& patroon) {
+    static const char tekens[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray bron = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int poging = 0; poging < 100; ++poging) {
+        for (qsizetype i = patroon.size() - 6; i < patroon.size(); ++i) {
+            patroon[i] = tekens[QRandomGenerator::global()->bounded(int(sizeof tekens - 1))];
+        }
+        if (::linkat(AT_FDCWD, bron.constData(), AT_FDCWD, patroon.constData(),
+                     AT_SYMLINK_FOLLOW) == 0) {
+            return 0;
+        }
+        if (errno != EEXIST) {
+            return errno;
+        }
+    }
+    return EEXIST;
+}
+
+std::unique_ptr<Bestandssysteem>& bestandssysteem() {
+    static std::unique_ptr<Bestandssysteem> systeem = std::make_unique<Bestandssysteem>();
+    return systeem;
+}
+
+// Opens an existing regular file of its own for appending, or makes it; never
+// follows a link and never waits on a FIFO. The descriptor, or -1 with why.
+int openVoorToevoegen(const QByteArray& naam, const QString& map, QString* waarom) {
+    constexpr int Vlaggen = O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = ::open(naam.constData(), Vlaggen);
+    if (fd < 0 && errno == ENOENT) {
+        const mode_t modus = ModusVoorNieuwBestand(map, huidigeUmask());
+        fd = ::open(naam.constData(), Vlaggen | O_CREAT | O_EXCL, modus);
+        // The umask took its share at creation; the group gets its own back.
+        if (fd >= 0) {
+            ::fchmod(fd, modus);
+        }
+    }
+    if (fd < 0) {
+        const int fout = errno;
+        struct stat st {};
+        const bool vreemd = ::lstat(naam.constData(), &st) == 0 && !S_ISREG(st.st_mode);
+        mislukt(waarom, vreemd ? soortZin(st.st_mode) : FoutTekst(fout));
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        mislukt(waarom, soortZin(st.st_mode));
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 } // namespace
+
+ssize_t Bestandssysteem::Schrijf(int fd, const char* data, size_t aantal) {
+    return ::write(fd, data, aantal);
+}
+
+int Bestandssysteem::Hernoem(const char* van, const char* naar) {
+    return ::rename(van, naar);
+}
+
+Bestandssysteem& HuidigBestandssysteem() {
+    return *bestandssysteem();
+}
+
+void ZetBestandssysteem(std::unique_ptr<Bestandssysteem> systeem) {
+    bestandssysteem() = std::move(systeem);
+}
 
 QString FoutTekst(int foutNummer) {
     switch (foutNummer) {
@@ -219,8 +291,17 @@ bool SchrijfGewoonBestand(const QString& pad, QByteArrayView inhoud, QString* wa
     }
     ruimVerlatenOp(doel);
 
+    // The new file stays without a name until it is whole, so a writer that
+    // is killed while writing leaves nothing behind; only where the file
+    // system cannot do that does it get its temporary name at once.
     QByteArray tijdelijk = doelNaam + ".XXXXXX";
-    const int fd = ::mkostemp(tijdelijk.data(), O_CLOEXEC);
+    bool naamloos = true;
+    int fd = ::open(QFile::encodeName(doel.absolutePath()).constData(),
+                    O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        naamloos = false;
+        fd = ::mkostemp(tijdelijk.data(), O_CLOEXEC);
+    }
     if (fd < 0) {
         return mislukt(waarom, FoutTekst(errno));
     }
@@ -239,12 +320,20 @@ bool SchrijfGewoonBestand(const QString& pad, QByteArrayView inhoud, QString* wa
     if (fout == 0 && ::fsync(fd) != 0) {
         fout = errno;
     }
+    bool genoemd = !naamloos;
+    if (fout == 0 && naamloos) {
+        fout = geefNaam(fd, tijdelijk);
+        genoemd = fout == 0;
+    }
     fout = sluit(fd, fout);
-    if (fout == 0 && ::rename(tijdelijk.constData(), doelNaam.constData()) != 0) {
+    if (fout == 0 &&
+        HuidigBestandssysteem().Hernoem(tijdelijk.constData(), doelNaam.constData()) != 0) {
         fout = errno;
     }
     if (fout != 0) {
-        ::unlink(tijdelijk.constData());
+        if (genoemd) {
+            ::unlink(tijdelijk.constData());
+        }
         return mislukt(waarom, FoutTekst(fout));
     }
     // The rename itself reaches the disk with the folder.
@@ -255,4 +344,54 @@ bool SchrijfGewoonBestand(const QString& pad, QByteArrayView inhoud, QString* wa
         ::close(mapFd);
     }
     return true;
+}
+
+bool VoegToeAanGewoonBestand(const QString& pad, QByteArrayView tekst, QByteArrayView kop,
+                             QString* waarom) {
+    const QFileInfo doel(pad);
+    const int fd =
+        openVoorToevoegen(QFile::encodeName(doel.absoluteFilePath()), doel.absolutePath(), waarom);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat st {};
+    int fout = ::fstat(fd, &st) == 0 ? 0 : errno;
+    QByteArray geheel;
+    if (fout == 0 && st.st_size == 0) {
+        geheel = kop.toByteArray();
+    } else if (fout == 0) {
+        char laatste = 0;
+        if (::pread(fd, &laatste, 1, st.st_size - 1) != 1) {
+            fout = errno != 0 ? errno : EIO;
+        } else if (laatste != '\n') {
+            geheel = "\r\n";
+        }
+    }
+    geheel += tekst;
+    if (fout == 0) {
+        fout = schrijfAlles(fd, geheel);
+        // Half a line is no record: the file goes back to what it held.
+        if (fout != 0) {
+            [[maybe_unused]] const int terug = ::ftruncate(fd, st.st_size);
+        }
+    }
+    if (fout == 0 && ::fsync(fd) != 0) {
+        fout = errno;
+    }
+    fout = sluit(fd, fout);
+    return fout == 0 || mislukt(waarom, FoutTekst(fout));
+}
+
+void MaakDeelbaar(const QString& pad) {
+    const QFileInfo doel(pad);
+    const int fd = ::open(QFile::encodeName(doel.absoluteFilePath()).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+        ::fchmod(fd, ModusVoorNieuwBestand(doel.absolutePath(), huidigeUmask()));
+    }
+    ::close(fd);
 }

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <memory>
 #include <optional>
+#include <sys/types.h>
 
 // Files in a folder that others can write (a class folder on a share, a
 // user's data folder) may be replaced by anything: a symbolic link to someone
@@ -45,3 +47,35 @@ unsigned int ModusVoorNieuwBestand(const QString& map, unsigned int umask);
 // The Dutch words for a system error number ("de schijf is vol" for ENOSPC),
 // for messages that say why a file step failed.
 QString FoutTekst(int foutNummer);
+
+// Appends `tekst` to `pad` in one write, making the file when it is missing
+// (with the mode ModusVoorNieuwBestand gives). An empty file first gets
+// `kop`; a last line left without its line end (by a writer that was killed)
+// first gets "\r\n", so that damage stays on its own line. A `pad` that is
+// not a regular file of its own (a link, a FIFO, a folder) is refused and
+// left untouched. A write that fails part-way (a full disk) is taken back,
+// so the file is as it was; `waarom` says why in Dutch.
+bool VoegToeAanGewoonBestand(const QString& pad, QByteArrayView tekst, QByteArrayView kop = {},
+                             QString* waarom = nullptr);
+
+// Gives a file this process just made (a lock) the mode a new file in its
+// folder gets, so every member of a class can take it over. A link or
+// anything but a regular file of this user is left alone.
+void MaakDeelbaar(const QString& pad);
+
+// The calls through which these functions change files. The program uses the
+// system's; a different one stands for a disk that fills up part-way or a
+// share whose renames are slow or hang.
+class Bestandssysteem {
+public:
+    virtual ~Bestandssysteem() = default;
+    // As write(2): the number of bytes written, or -1 with errno set.
+    virtual ssize_t Schrijf(int fd, const char* data, size_t aantal);
+    // As rename(2): 0, or -1 with errno set.
+    virtual int Hernoem(const char* van, const char* naar);
+};
+
+// The file system in use; the system's until another is put in place.
+Bestandssysteem& HuidigBestandssysteem();
+// Puts `systeem` in place, before any file step runs.
+void ZetBestandssysteem(std::unique_ptr<Bestandssysteem> systeem);

@@ -23,6 +23,12 @@ std::optional<QString> ScoreBestandUitInstelling();
 // Nothing when the setting is absent or empty.
 std::optional<QString> WoordenBestandUitInstelling();
 
+// A switch's value read as on or off: ja, aan, yes, on, true, 1 and nee, uit,
+// no, off, false, 0 in any case, with blanks and a comment after "#" or ";"
+// left out. Nothing when it is none of these.
+std::optional<bool> AanOfUit(const QString& waarde);
+
 // [Resultaten] Bijhouden: whether every marked page goes into the results log.
-// On unless a settings file turns it off.
+// On unless a settings file turns it off; a value that is not understood turns
+// it off too, with one line on standard error that names the value.
 bool ResultatenBijhouden();

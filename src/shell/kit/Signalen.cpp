@@ -12,13 +12,26 @@
 namespace {
 // [0] is written by the handler, [1] read by the event loop.
 int g_pijp[2] = {-1, -1};
+// The first signal that asked the program to end; 0 before.
+volatile sig_atomic_t g_signaal = 0;
 
-void bijSignaal(int) {
+void bijSignaal(int signaal) {
     // Only async-signal-safe calls here: one byte into the pipe wakes the loop.
     const int bewaard = errno;
     const char teken = 1;
     [[maybe_unused]] const auto n = ::write(g_pijp[0], &teken, 1);
+    if (g_signaal == 0) {
+        g_signaal = signaal;
+        ::alarm(EindeUiterlijk);
+    }
     errno = bewaard;
+}
+
+// The program did not end in time: a file step hangs on a share that is
+// gone, or the loop never runs again. It ends as it would without a handler.
+void bijAlarm(int) {
+    ::signal(g_signaal, SIG_DFL);
+    ::raise(g_signaal);
 }
 
 // Runs `f` inside the event loop. A signal may come while the program is still
@@ -56,4 +69,6 @@ void EindigBijSignaal(std::function<void()> einde) {
     actie.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &actie, nullptr);
     sigaction(SIGINT, &actie, nullptr);
+    actie.sa_handler = bijAlarm;
+    sigaction(SIGALRM, &actie, nullptr);
 }
