@@ -168,14 +168,10 @@ bool heeftCaption(const QWidget* w) {
 
 TEST_F(TekstPast, ElkOpschriftPastInZijnVakOpElkeSchermmaat) {
     const std::vector<std::function<Scherm*()>> schermen = {
-        [] { return new frmIntro(); },
-        [] { return new frmMenu(); },
-        [] { return new frmKlopsel1(); },
-        [] { return new frmKlopsel2(); },
-        [] { return new frmEinde(); },
-        [] { return new frmGebruik(); },
-        [] { return new frmHelp(); },
-        [] { return new frmScores1(); },
+        [] { return new frmIntro(); },    [] { return new frmMenu(); },
+        [] { return new frmKlopsel1(); }, [] { return new frmKlopsel2(); },
+        [] { return new frmEinde(); },    [] { return new frmGebruik(); },
+        [] { return new frmHelp(); },     [] { return new frmScores1(); },
     };
     int bekeken = 0;
     for (const double factor : {1.0, 1.28, 1.8, 3.6}) {

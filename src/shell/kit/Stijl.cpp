@@ -47,6 +47,8 @@ int lijndikte() {
 
 // Fusion's least width of a button with a caption, in pixels at factor 1.
 constexpr int KnopMinimumBreedte = 80;
+// The room beside a button's caption, both sides together, at factor 1.
+constexpr int KnopRuimte = 16;
 } // namespace
 
 void SchermStijl::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -71,13 +73,39 @@ void SchermStijl::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     }
 }
 
+void SchermStijl::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control != CC_ScrollBar) {
+        return;
+    }
+    // Fusion's handle is nearly the colour of its groove; a darker one inside
+    // it shows where the text stands and what to drag.
+    const QRect greep = subControlRect(control, option, SC_ScrollBarSlider, widget);
+    if (greep.isEmpty()) {
+        return;
+    }
+    const int rand = 2 * lijndikte();
+    const bool actief = option->activeSubControls & SC_ScrollBarSlider;
+    const QColor kleur = option->palette.color(QPalette::Dark);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(actief ? kleur.darker(130) : kleur);
+    painter->drawRoundedRect(greep.adjusted(rand, rand, -rand, -rand), rand, rand);
+    painter->restore();
+}
+
 QSize SchermStijl::sizeFromContents(ContentsType type, const QStyleOption* option,
                                     const QSize& size, const QWidget* widget) const {
     QSize maat = QProxyStyle::sizeFromContents(type, option, size, widget);
     const auto* knop = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (type == CT_PushButton && knop && !knop->text.isEmpty()) {
-        const int minimum =
-            static_cast<int>(std::lround(KnopMinimumBreedte * std::max(1.0, Twips::Factor())));
+        const double groei = std::max(1.0, Twips::Factor());
+        // Fusion pads a caption with a few fixed pixels; they grow with the
+        // layout, so a caption keeps its room beside the edges.
+        maat.rwidth() += static_cast<int>(std::lround(KnopRuimte * (groei - 1.0)));
+        const int minimum = static_cast<int>(std::lround(KnopMinimumBreedte * groei));
         maat.setWidth(std::max(maat.width(), minimum));
     }
     return maat;
