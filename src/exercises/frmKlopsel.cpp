@@ -299,11 +299,10 @@ void frmKlopsel::cmdVolgende_Click() {
     if (!NieuweOefening()) {
         return;
     }
-    // A verdict belongs to the page it marked, never to the new empty one.
+    // A verdict belongs to the page it marked, never to the new empty one;
+    // the child types on in the first box, in either exercise.
     imgControle_->hide();
-    if (oefeningSoort_ == 2) {
-        txtAntwoord_[0][0]->setFocus();
-    }
+    txtAntwoord_[0][0]->setFocus();
 }
 
 void frmKlopsel::VolgendeOfEinde() {

@@ -258,9 +258,11 @@ TEST_F(OefenScherm, NaHetOordeelGaatDeToetsNaarVolgende) {
             ASSERT_NE(focus, nullptr) << wie;
             QTest::keyClick(focus, Qt::Key_Space);
             if (pagina < 10) {
-                // The next page came, with empty boxes and "Juist ?" again.
+                // The next page came, with empty boxes and "Juist ?" again,
+                // and the cursor in the first box.
                 EXPECT_TRUE(juist->isVisible()) << wie;
                 EXPECT_EQ(Vak(s.get(), "txtAntwoord", 1, 0)->text(), "") << wie;
+                EXPECT_EQ(QApplication::focusWidget(), Vak(s.get(), "txtAntwoord", 1, 0)) << wie;
             } else {
                 EXPECT_EQ(Vak(s.get(), "txtAntwoord", 1, 0)->text(), antwoord) << wie;
                 EXPECT_EQ(s->OefeningNr(), 10) << wie;
