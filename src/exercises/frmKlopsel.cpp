@@ -75,7 +75,7 @@ frmKlopsel::frmKlopsel(int soort)
     titel_ = new LopendeTitel(this);
     connect(werkbalk_, &Werkbalk::AantalGekozen, this, [this](int n) { aantalOefeningen_ = n; });
     connect(werkbalk_, &Werkbalk::InstellenGesloten, this, &frmKlopsel::Laad);
-    connect(werkbalk_, &Werkbalk::HelpGevraagd, this, [] { OpenHelp(); });
+    connect(werkbalk_, &Werkbalk::HelpGevraagd, this, [this] { OpenHelp(this); });
     connect(werkbalk_, &Werkbalk::SluitenGevraagd, this, &frmKlopsel::imgSluiten_Click);
     if (soort == 1) {
         // Exercise 1 only: a click on the bare screen closes the help.
@@ -231,6 +231,9 @@ void frmKlopsel::woordenlijstFout(const QString& reden) {
 }
 
 void frmKlopsel::cmdJuist_Click() {
+    // The screen holds the focus while the page is marked: a hidden "Juist ?"
+    // would hand it to an answer box, where the next key wipes an answer.
+    setFocus();
     cmdJuist_->setEnabled(false);
     cmdJuist_->hide();
     ++oefeningNr_;
@@ -288,16 +291,18 @@ void frmKlopsel::cmdVolgende_Click() {
     if (!NieuweOefening()) {
         return;
     }
-    if (oefeningSoort_ == 2) {
-        txtAntwoord_[0][0]->setFocus();
-        imgControle_->hide();
-    }
+    // A verdict belongs to the page it marked, never to the new empty one;
+    // the child types on in the first box, in either exercise.
+    imgControle_->hide();
+    txtAntwoord_[0][0]->setFocus();
 }
 
 void frmKlopsel::VolgendeOfEinde() {
     if (oefeningNr_ < aantalOefeningen_) {
         cmdVolgende_->setEnabled(true);
         cmdVolgende_->show();
+        // Enter or Space goes on to the next page.
+        cmdVolgende_->setFocus();
         return;
     }
     MsgBox(QStringLiteral("Deze oefeningenreeks is ten einde.\r\nJe hebt %1 oefeningen gemaakt.")
@@ -308,6 +313,8 @@ void frmKlopsel::VolgendeOfEinde() {
     imgControle_->hide();
     toonPagina(false);
     img01_->show();
+    // Nothing is left that a key could change: the screen keeps the focus.
+    setFocus();
 }
 
 void frmKlopsel::toonPagina(bool zichtbaar) {

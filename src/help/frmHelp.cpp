@@ -21,8 +21,9 @@ QList<QPointer<frmHelp>>& openSchermen() {
 }
 } // namespace
 
-frmHelp::frmHelp()
-    : Scherm("frmHelp", "   UITLEG  BIJ  KLOPSEL", Vorm::Vrij), factor_(Twips::Factor()) {
+frmHelp::frmHelp(std::optional<QPoint> werkHoek)
+    : Scherm("frmHelp", "   UITLEG  BIJ  KLOPSEL", Vorm::Vrij), factor_(Twips::Factor()),
+      werkHoek_(werkHoek) {
     // A small tool window: fixed border, no control box, not in the taskbar.
     setWindowFlags(windowFlags() | Qt::Tool);
     ZetGrootte(8415, 4920);
@@ -40,7 +41,9 @@ frmHelp::frmHelp()
 }
 
 void frmHelp::Laad() {
-    move(Twips::Punt(3000, 2400));
+    // Placed within the work area, which a wide screen centres; every restart
+    // brings it back there.
+    move(werkHoek_.value_or(WerkHoek()) + Twips::Punt(3000, 2400));
     picBuffer_.fill(Qt::black);
     tekst_ = Help::TekstBlok(
         Help::TeTonenRegels(Help::LeesHelpBestand(DataPad("Data", "Help.txt"))), &picBuffer_);
@@ -86,8 +89,8 @@ void frmHelp::SluitVerzoek() {
     cmdEinde_Click();
 }
 
-frmHelp* OpenHelp() {
-    auto* scherm = new frmHelp;
+frmHelp* OpenHelp(const Scherm* vanaf) {
+    auto* scherm = vanaf ? new frmHelp(vanaf->WerkHoek()) : new frmHelp;
     scherm->Laad();
     scherm->Toon();
     openSchermen().append(scherm);

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QStringList>
+#include <optional>
 
 class QPushButton;
 class QTimer;
@@ -17,7 +18,9 @@ class Tekenvlak;
 class frmHelp : public Scherm {
     Q_OBJECT
 public:
-    frmHelp();
+    // `werkHoek`: the corner of the work area it is placed from (Scherm::WerkHoek);
+    // without one, that of the screen it opens on.
+    explicit frmHelp(std::optional<QPoint> werkHoek = std::nullopt);
 
     // Reads the help text, resets the offset, paints the gradient, places the
     // window and starts the timer. Runs at opening and at the end of every pass.
@@ -39,6 +42,7 @@ private:
     void herstart();
 
     const double factor_;
+    std::optional<QPoint> werkHoek_;
     Help::TekstBlok tekst_;
     int verschuiving_ = 0;
     // The part of a pixel the text has risen beyond the whole pixels of verschuiving_.
@@ -53,7 +57,8 @@ private:
     QTimer* tmrVeld_;
 };
 
-// Opens one more help screen beside the current one, not modal.
-frmHelp* OpenHelp();
+// Opens one more help screen beside `vanaf`, the screen whose help button was
+// pressed, not modal.
+frmHelp* OpenHelp(const Scherm* vanaf = nullptr);
 // Closes every open help screen; nothing happens when none is open.
 void SluitAlleHelpSchermen();

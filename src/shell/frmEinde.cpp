@@ -32,7 +32,11 @@ constexpr int NaamBoven = 5760;
 constexpr int NaamRuimteBreedte = 11880 - NaamLinks;
 constexpr int NaamRuimteHoogte = 1065;
 constexpr int AfscheidBoven = 6360;
-constexpr int AfscheidAfstand = 120;
+// Four lines of the farewell's font need a little more than the 1455 twips of
+// the design, or the descender of the last line is cut off; the gap below a
+// long name gives up what the farewell gains, so it still ends in the work area.
+constexpr int AfscheidHoogte = 1500;
+constexpr int AfscheidAfstand = 75;
 constexpr double KleinsteNaamPunten = 9;
 } // namespace
 
@@ -102,7 +106,7 @@ frmEinde::frmEinde() : Scherm("frmEinde", "  KLOPSEL", Vorm::Maximaal) {
         {Twips::Letter("Arial", 20.25, true), Rood, true, Qt::AlignHCenter | Qt::AlignTop});
     label1_ = new Label(
         this, "Label1", Afscheid.join(QLatin1Char('\n')),
-        Twips::Rect(3960, AfscheidBoven, 4815, 1455),
+        Twips::Rect(3960, AfscheidBoven, 4815, AfscheidHoogte),
         {Twips::Letter("Arial", 15.75, true), Blauw, false, Qt::AlignLeft | Qt::AlignTop, true});
     auto* Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

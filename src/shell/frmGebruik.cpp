@@ -49,7 +49,10 @@ frmGebruik::frmGebruik()
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text2->setFont(Twips::Letter("Arial", 9.75));
-    ZetAchtergrondKleur(Text2, QColor(0xFF, 0xFF, 0xC0));
+    // Only the text area is yellow: a scroll bar in the same colour hides its handle.
+    QPalette tekstvlak = Text2->palette();
+    tekstvlak.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    Text2->setPalette(tekstvlak);
     Text2->setPlainText(overeenkomst());
 
     // A long caption wraps onto two lines, as a button of this width needs.

@@ -3,7 +3,9 @@
 #include "DataMap.h"
 #include "Dubbels.h"
 #include "LopendeTitel.h"
+#include "Twips.h"
 #include "Willekeur.h"
+#include "frmHelp.h"
 #include "frmKlopsel.h"
 #include "frmScores1.h"
 
@@ -99,8 +101,8 @@ TEST_F(OefenScherm, VolgendeMaaktDeVakjesLeegEnTrektEenNieuwePagina) {
     EXPECT_EQ(Vak(s.get(), "txtAntwoord", 2, 3)->text(), "");
     EXPECT_EQ(Kind<QLabel>(s.get(), "lblWoord(0)")->text(), "woord11");
     EXPECT_FALSE(volgende->isVisible());
-    // Exercise 1 keeps the last verdict in view until the next check.
-    EXPECT_TRUE(Kind<Plaatje>(s.get(), "imgControle")->isVisible());
+    // The new page shows no verdict: it is not marked yet.
+    EXPECT_FALSE(Kind<Plaatje>(s.get(), "imgControle")->isVisible());
 
     // Exercise 2 clears the verdict and puts the cursor in the first box, also
     // when the child was typing in another one.
@@ -221,4 +223,81 @@ TEST_F(OefenScherm, InstellenBegintDeReeksOpnieuwOokNaHaarEinde) {
     EXPECT_EQ(Kind<QLabel>(s.get(), "lblScore")->text(), "0");
     // The title is rebuilt from the caption of the moment: 30 more spaces.
     EXPECT_EQ(s->findChild<LopendeTitel*>()->TitelTekst().size(), lengte + 30);
+}
+
+// A child at the keyboard: after the verdict the focus stands on "Volgende",
+// so the key that pressed "Juist ?" goes on to the next page and never into an
+// answer of the page just marked; at the end of the series no key changes anything.
+TEST_F(OefenScherm, NaHetOordeelGaatDeToetsNaarVolgende) {
+    for (const int soort : {1, 2}) {
+        std::unique_ptr<frmKlopsel> s;
+        if (soort == 1) {
+            s = Open<frmKlopsel1>();
+        } else {
+            s = Open<frmKlopsel2>();
+        }
+        s->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
+        auto* juist = Kind<QPushButton>(s.get(), "cmdJuist");
+        auto* volgende = Kind<QPushButton>(s.get(), "cmdVolgende");
+        for (int pagina = 1; pagina <= 10; ++pagina) {
+            const std::string wie =
+                QString("oefening %1 pagina %2").arg(soort).arg(pagina).toStdString();
+            TypPagina(*s);
+            juist->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(juist, pagina % 2 ? Qt::Key_Space : Qt::Key_Return);
+            ASSERT_EQ(s->OefeningNr(), pagina) << wie;
+            const QString antwoord = Vak(s.get(), "txtAntwoord", 1, 0)->text();
+            QWidget* focus = QApplication::focusWidget();
+            if (pagina < 10) {
+                EXPECT_EQ(focus, volgende) << wie;
+            } else {
+                // Nothing a key reaches: no box, no button.
+                EXPECT_EQ(focus, s.get()) << wie;
+            }
+            ASSERT_NE(focus, nullptr) << wie;
+            QTest::keyClick(focus, Qt::Key_Space);
+            if (pagina < 10) {
+                // The next page came, with empty boxes and "Juist ?" again,
+                // and the cursor in the first box.
+                EXPECT_TRUE(juist->isVisible()) << wie;
+                EXPECT_EQ(Vak(s.get(), "txtAntwoord", 1, 0)->text(), "") << wie;
+                EXPECT_EQ(QApplication::focusWidget(), Vak(s.get(), "txtAntwoord", 1, 0)) << wie;
+            } else {
+                EXPECT_EQ(Vak(s.get(), "txtAntwoord", 1, 0)->text(), antwoord) << wie;
+                EXPECT_EQ(s->OefeningNr(), 10) << wie;
+            }
+        }
+        EXPECT_EQ(s->Punten(), soort == 1 ? 200 : 100);
+    }
+}
+
+// The help opens at its place in the work area, which a wide screen centres,
+// and returns there at every restart.
+TEST_F(OefenScherm, HelpStaatOpZijnPlaatsInHetWerkgebied) {
+    struct Geval {
+        QSize Scherm;
+        int Verschuiving;
+    };
+    const std::vector<Geval> gevallen = {
+        {{800, 600}, 0}, {{1366, 768}, 171}, {{1920, 1080}, 240}, {{3840, 2160}, 480}};
+    for (const Geval& g : gevallen) {
+        Twips::ZetFactor(Twips::FactorVoor(g.Scherm));
+        auto s = Open<frmKlopsel2>();
+        s->resize(g.Scherm);
+        ASSERT_EQ(s->WerkVerschuiving(), g.Verschuiving);
+        emit Kind<Plaatje>(s.get(), "imgHelp")->Click();
+        frmHelp* help = ZichtbaarScherm<frmHelp>();
+        ASSERT_NE(help, nullptr);
+        const QPoint plaats =
+            s->frameGeometry().topLeft() + QPoint(g.Verschuiving, 0) + Twips::Punt(3000, 2400);
+        EXPECT_EQ(help->pos(), plaats) << g.Scherm.width();
+        // Moved away by the child, it comes back at the next pass.
+        help->move(0, 0);
+        help->Laad();
+        EXPECT_EQ(help->pos(), plaats) << g.Scherm.width();
+        SluitAlleHelpSchermen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Twips::ZetFactor(1.0);
 }

@@ -10,10 +10,12 @@
 #include "frmHelp.h"
 #include "frmKlopsel.h"
 #include "frmMenu.h"
+#include "frmScores1.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -280,4 +282,41 @@ TEST_F(Menu, InfoschermGeeftZijnAdressenAanHetBureaublad) {
     cmdSluit->click();
     EXPECT_TRUE(info->IsOntladen());
     EXPECT_TRUE(menu->isVisible());
+}
+
+// Enter and Return press the focused button on every screen, as Space does; a
+// held key presses it once.
+TEST_F(Menu, EnterDruktDeKnopMetDeFocusOpElkScherm) {
+    auto* oefening1 = Kind<QPushButton>(menu, "cmdOefening1");
+    oefening1->setFocus();
+    QTest::keyClick(oefening1, Qt::Key_Return);
+    auto* scherm = ZichtbaarScherm<frmKlopsel1>();
+    ASSERT_NE(scherm, nullptr);
+
+    const std::vector<QWidget*> schermen = {
+        menu, scherm, new frmKlopsel2(), new frmGebruik(), OpenHelp(), &ScoresScherm()};
+    int knoppen = 0;
+    for (QWidget* s : schermen) {
+        for (QPushButton* knop : s->findChildren<QPushButton*>()) {
+            const std::string wie = (s->objectName() + " " + knop->objectName()).toStdString();
+            // "Volgende" is off until a page is marked; it takes no keys then.
+            if (!knop->isEnabled()) {
+                continue;
+            }
+            ++knoppen;
+            // Only the key's effect is looked at here, not the screen's step.
+            QObject::disconnect(knop, &QPushButton::clicked, nullptr, nullptr);
+            QSignalSpy geklikt(knop, &QPushButton::clicked);
+            QTest::keyClick(knop, Qt::Key_Return);
+            QTest::keyClick(knop, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(geklikt.count(), 2) << wie;
+            QKeyEvent herhaald(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(knop, &herhaald);
+            QTest::keyClick(knop, Qt::Key_Space);
+            EXPECT_EQ(geklikt.count(), 3) << wie;
+        }
+    }
+    // The menu's two exercises and "O.K." of the music; "Juist ?", "O.K." and
+    // the settings' "Sluiten" on both exercise screens; one on each other screen.
+    EXPECT_EQ(knoppen, 12);
 }

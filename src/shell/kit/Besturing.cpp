@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmapCache>
 
@@ -82,9 +83,23 @@ void Plaatje::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
 }
 
+void Knop::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const auto andere = e->modifiers() & ~Qt::KeypadModifier;
+    if (!enter || andere != Qt::NoModifier) {
+        QPushButton::keyPressEvent(e);
+        return;
+    }
+    // A held key presses once: the repeats would run on into the next page.
+    if (!e->isAutoRepeat()) {
+        click();
+    }
+    e->accept();
+}
+
 QPushButton* MaakKnop(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
                       const QFont& letter, std::optional<QColor> vlak) {
-    auto* k = new QPushButton(caption, ouder);
+    auto* k = new Knop(caption, ouder);
     k->setObjectName(naam);
     k->setGeometry(plaats);
     k->setFont(letter);

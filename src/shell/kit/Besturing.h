@@ -59,6 +59,17 @@ private:
     QPixmap beeld_;
 };
 
+// A push button that Enter and Return press as well as Space, as on the
+// desktop the program comes from; outside a dialog Qt leaves those keys alone.
+class Knop : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
 QPushButton* MaakKnop(QWidget* ouder, const QString& naam, const QString& caption, QRect plaats,
                       const QFont& letter, std::optional<QColor> vlak = std::nullopt);
 

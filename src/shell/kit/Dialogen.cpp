@@ -1,5 +1,6 @@
 #include "Dialogen.h"
 
+#include "Scherm.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -7,23 +8,73 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
-QMessageBox::Icon icoon(Pictogram p) {
-    switch (p) {
-    case Pictogram::Uitroep:
-        return QMessageBox::Warning;
-    case Pictogram::Kritiek:
-        return QMessageBox::Critical;
+// A box stands in the middle of the work area of the screen it belongs to, as
+// far as the screen allows: on a wide screen that area is centred, and the box
+// covers the same part of it at every size.
+void centreer(QWidget* box) {
+    const QWidget* ouder = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    const QScreen* s = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    if (!s) {
+        return;
+    }
+    const QRect beschikbaar = s->availableGeometry();
+    const auto* scherm = qobject_cast<const Scherm*>(ouder);
+    const QRect gebied = scherm ? scherm->WerkGebied() : Twips::WerkGebied(beschikbaar);
+    QRect r(QPoint(), box->frameGeometry().size());
+    r.moveCenter(gebied.center());
+    r.moveLeft(std::clamp(r.left(), beschikbaar.left(),
+                          std::max(beschikbaar.left(), beschikbaar.right() + 1 - r.width())));
+    r.moveTop(std::clamp(r.top(), beschikbaar.top(),
+                         std::max(beschikbaar.top(), beschikbaar.bottom() + 1 - r.height())));
+    box->move(r.topLeft());
+}
+
+// The three message icons, drawn at the size they are shown, so they stay
+// sharp at every layout factor: a blue disc with an "i", a yellow triangle
+// with an "!", a red disc with a cross.
+QPixmap tekenPictogram(Pictogram pictogram, int maat) {
+    QPixmap beeld(maat, maat);
+    beeld.fill(Qt::transparent);
+    QPainter p(&beeld);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(maat / 32.0, maat / 32.0);
+    p.setPen(Qt::NoPen);
+    switch (pictogram) {
     case Pictogram::Informatie:
+        p.setBrush(QColor(0x1E, 0x64, 0xC8));
+        p.drawEllipse(QRectF(1, 1, 30, 30));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(14, 6.5, 4, 4));
+        p.drawRoundedRect(QRectF(14, 13, 4, 13), 1, 1);
+        break;
+    case Pictogram::Uitroep: {
+        p.setBrush(QColor(0xF5, 0xC2, 0x11));
+        p.setPen(QPen(QColor(0x8A, 0x6A, 0x00), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolygon(QPolygonF({QPointF(16, 2), QPointF(30.5, 29), QPointF(1.5, 29)}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(14.3, 10, 3.4, 11), 1, 1);
+        p.drawEllipse(QRectF(14.2, 22.5, 3.6, 3.6));
         break;
     }
-    return QMessageBox::Information;
+    case Pictogram::Kritiek:
+        p.setBrush(QColor(0xD0, 0x20, 0x20));
+        p.drawEllipse(QRectF(1, 1, 30, 30));
+        p.setPen(QPen(Qt::white, 3.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
+        p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
+        break;
+    }
+    return beeld;
 }
 
 // Qt caps a message box at a few hundred pixels whatever the screen, so on a
@@ -74,6 +125,18 @@ private:
         setFixedSize(breedte, hoogte);
         // As Qt does after sizing: the request this raised is answered already.
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        centreer(this);
+    }
+};
+
+class NaamBox final : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QInputDialog::showEvent(e);
+        centreer(this);
     }
 };
 
@@ -92,7 +155,7 @@ public:
     }
 
     QString Invoer(const QString& titel, const QString& prompt) override {
-        QInputDialog box(QApplication::activeWindow());
+        NaamBox box(QApplication::activeWindow());
         box.setWindowTitle(titel);
         box.setLabelText(prompt);
         box.setTextValue(QString());
@@ -117,15 +180,10 @@ std::unique_ptr<QMessageBox> MaakBerichtBox(const QString& titel, const QString&
     // Solutions and names come from files and from the child: never markup.
     box->setTextFormat(Qt::PlainText);
     box->setText(tekst);
-    box->setIcon(icoon(pictogram));
-    // The style's icon pictures stop at a small size; drawn larger, the icon
-    // keeps step with the scaled text.
-    const int icoonMaat =
-        box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
-    if (const QPixmap icoon = box->iconPixmap(); !icoon.isNull() && icoon.width() < icoonMaat) {
-        box->setIconPixmap(
-            icoon.scaled(icoonMaat, icoonMaat, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    // The style's icon pictures stop at a small size, and blown up they blur;
+    // drawn at its own size, the icon keeps step with the scaled text.
+    box->setIconPixmap(tekenPictogram(
+        pictogram, box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get())));
     // The button texts are Dutch whatever the system's language is.
     if (knoppen == Knoppen::JaNee) {
         QPushButton* ja = box->addButton(QStringLiteral("Ja"), QMessageBox::YesRole);

@@ -59,6 +59,28 @@ void Scherm::Toon() {
     activateWindow();
 }
 
+namespace {
+QRect beschikbaarVoor(const QWidget* w) {
+    const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+} // namespace
+
+QRect Scherm::WerkGebied() const {
+    if (vorm_ != Vorm::Maximaal) {
+        return Twips::WerkGebied(beschikbaarVoor(this));
+    }
+    return {mapToGlobal(QPoint(werkVerschuiving_, 0)),
+            Twips::Maat(Twips::WerkBreedte, Twips::WerkHoogte)};
+}
+
+QPoint Scherm::WerkHoek() const {
+    if (vorm_ != Vorm::Maximaal) {
+        return Twips::WerkGebied(beschikbaarVoor(this)).topLeft();
+    }
+    return frameGeometry().topLeft() + QPoint(werkVerschuiving_, 0);
+}
+
 void Scherm::Ontlaad() {
     if (ontladen_) {
         return;
@@ -85,6 +107,12 @@ void Scherm::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QSize maat = beeld_.size() * Twips::Factor();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The picture is a little wider than the work area; on a screen of the
+    // work area's own width its last strip lies beyond the edge. On a wider
+    // screen it ends at the work area too, so the bands beside it are equal.
+    if (vorm_ == Vorm::Maximaal) {
+        p.setClipRect(QRect(0, 0, werkVerschuiving_ + Twips::Px(Twips::WerkBreedte), height()));
+    }
     p.drawPixmap(QRect(QPoint(werkVerschuiving_, 0), maat), beeld_);
 }
 

@@ -32,6 +32,14 @@ public:
     // the work area's proportions, a maximised screen centres it and the
     // background colour fills both sides. Zero for every other screen.
     int WerkVerschuiving() const { return werkVerschuiving_; }
+    // Where the work area lies on the screen, in screen pixels. A maximised
+    // screen holds it inside; another screen gives the work area of the
+    // screen it stands on, as a maximised one would show it there.
+    QRect WerkGebied() const;
+    // The corner from which windows beside this screen are placed in twips:
+    // the work area's left edge and the window's top edge, its frame included,
+    // so a screen maximised at the top left gives the screen's own corner.
+    QPoint WerkHoek() const;
 
 signals:
     // A click on the bare surface of the screen, not on a control.

@@ -47,6 +47,10 @@ int Px(int twips) {
 int WerkVerschuiving(int breedte) {
     return std::max(0, (breedte - Px(WerkBreedte)) / 2);
 }
+QRect WerkGebied(const QRect& beschikbaar) {
+    return {beschikbaar.topLeft() + QPoint(WerkVerschuiving(beschikbaar.width()), 0),
+            Maat(WerkBreedte, WerkHoogte)};
+}
 QPoint Punt(int links, int boven) {
     return {Px(links), Px(boven)};
 }

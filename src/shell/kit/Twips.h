@@ -30,6 +30,9 @@ int Px(int twips);
 // How far a maximised screen `breedte` pixels wide moves the work area from its
 // left edge: it stands in the middle, the background fills both sides.
 int WerkVerschuiving(int breedte);
+// Where the work area of a screen maximised on `beschikbaar` (screen pixels)
+// lies, window frame included.
+QRect WerkGebied(const QRect& beschikbaar);
 QPoint Punt(int links, int boven);
 QSize Maat(int breedte, int hoogte);
 QRect Rect(int links, int boven, int breedte, int hoogte);

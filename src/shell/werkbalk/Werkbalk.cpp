@@ -13,19 +13,25 @@ struct MuziekOptie {
     const char* Tag;
     int BovenMenu;
     int BovenOefening;
-    int Breedte;
 };
 
 // The exercise screens show "regendansje" above "Iers deuntje 3", the menu below it.
 constexpr std::array<MuziekOptie, 7> MuziekOpties{{
-    {"even dansen ?", "5", 360, 360, 1935},
-    {"Iers deuntje 1", "1", 720, 720, 1815},
-    {"kleine symfonie", "2", 1080, 1080, 1935},
-    {"Iers deuntje 2", "7", 1440, 1440, 1815},
-    {"piano-muziek", "4", 1800, 1800, 1815},
-    {"Iers deuntje 3", "3", 2160, 2520, 1815},
-    {"regendansje", "6", 2520, 2160, 1815},
+    {"even dansen ?", "5", 360, 360},
+    {"Iers deuntje 1", "1", 720, 720},
+    {"kleine symfonie", "2", 1080, 1080},
+    {"Iers deuntje 2", "7", 1440, 1440},
+    {"piano-muziek", "4", 1800, 1800},
+    {"Iers deuntje 3", "3", 2160, 2520},
+    {"regendansje", "6", 2520, 2160},
 }};
+
+// Each option spans the frame's inside, 120 twips from either edge: at 1935
+// twips the longest caption lost its last letter on large screens. The wider
+// box shows nothing more, its background is the frame's.
+constexpr int MuziekKaderBreedte = 2295;
+constexpr int MuziekOptieLinks = 120;
+constexpr int MuziekOptieBreedte = MuziekKaderBreedte - 2 * MuziekOptieLinks;
 } // namespace
 
 Werkbalk::Werkbalk(QWidget* scherm, Soort soort) : QObject(scherm) {
@@ -71,16 +77,16 @@ Plaatje* Werkbalk::maakIcoon(QWidget* scherm, const QString& naam, const QString
 
 void Werkbalk::maakMuziekKader(QWidget* scherm, Soort soort) {
     const bool menu = soort == Soort::Menu;
-    fraMuziek_ = MaakKader(scherm, "fraMuziek",
-                           " Kies de muziek :", Twips::Rect(menu ? 240 : 120, 3840, 2295, 3495),
+    fraMuziek_ = MaakKader(scherm, "fraMuziek", " Kies de muziek :",
+                           Twips::Rect(menu ? 240 : 120, 3840, MuziekKaderBreedte, 3495),
                            Twips::Letter("Arial", 12, true), QColor(0x00, 0x00, 0x80), LichtGeel);
     const QFont letter = Twips::Letter("Arial", 12);
     for (int i = 0; i < 7; ++i) {
         const MuziekOptie& o = MuziekOpties[i];
-        auto* opt =
-            MaakOptie(fraMuziek_, ArrayNaam("optMuziek", i), o.Caption,
-                      Twips::Rect(120, menu ? o.BovenMenu : o.BovenOefening, o.Breedte, 345),
-                      letter, Qt::black, LichtGeel);
+        auto* opt = MaakOptie(fraMuziek_, ArrayNaam("optMuziek", i), o.Caption,
+                              Twips::Rect(MuziekOptieLinks, menu ? o.BovenMenu : o.BovenOefening,
+                                          MuziekOptieBreedte, 345),
+                              letter, Qt::black, LichtGeel);
         opt->setProperty("Tag", QString::fromLatin1(o.Tag));
         connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
         optMuziek_[i] = opt;
