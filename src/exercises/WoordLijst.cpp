@@ -119,20 +119,12 @@ QList<RuweRegel> KnipWoordLijst(const QByteArray& inhoud, int maximum) {
     QList<RuweRegel> regels;
     qsizetype begin = inhoud.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (begin < inhoud.size() && regels.size() < maximum) {
-        qsizetype eind = inhoud.indexOf('\n', begin);
-        const qsizetype volgende = eind < 0 ? inhoud.size() : eind + 1;
-        if (eind < 0) {
-            eind = inhoud.size();
-        }
-        if (eind > begin && inhoud.at(eind - 1) == '\r') {
-            --eind;
-        }
-        if (eind - begin > MaxRegelBytes) {
+        QByteArray regel = KnipRegel(inhoud, begin);
+        if (regel.size() > MaxRegelBytes) {
             regels.append({{}, true});
             break;
         }
-        regels.append({inhoud.mid(begin, eind - begin), false});
-        begin = volgende;
+        regels.append({std::move(regel), false});
     }
     return regels;
 }

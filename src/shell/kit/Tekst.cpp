@@ -28,20 +28,24 @@ QString DecodeerRegel(const QByteArray& regel) {
     return vanWindows1252(regel);
 }
 
+QByteArray KnipRegel(const QByteArray& inhoud, qsizetype& begin) {
+    const qsizetype start = begin;
+    qsizetype eind = inhoud.indexOf('\n', start);
+    begin = eind < 0 ? inhoud.size() : eind + 1;
+    if (eind < 0) {
+        eind = inhoud.size();
+    }
+    if (eind > start && inhoud.at(eind - 1) == '\r') {
+        --eind;
+    }
+    return inhoud.mid(start, eind - start);
+}
+
 QStringList DecodeerRegels(const QByteArray& inhoud, qsizetype maximum) {
     QStringList regels;
     qsizetype begin = 0;
     while (begin < inhoud.size() && (maximum < 0 || regels.size() < maximum)) {
-        qsizetype eind = inhoud.indexOf('\n', begin);
-        const qsizetype volgende = eind < 0 ? inhoud.size() : eind + 1;
-        if (eind < 0) {
-            eind = inhoud.size();
-        }
-        if (eind > begin && inhoud.at(eind - 1) == '\r') {
-            --eind;
-        }
-        regels.append(DecodeerRegel(inhoud.mid(begin, eind - begin)));
-        begin = volgende;
+        regels.append(DecodeerRegel(KnipRegel(inhoud, begin)));
     }
     return regels;
 }
