@@ -52,12 +52,12 @@ QList<QDate> TikDagen(const QDate& eerste, const QDate& laatste) {
     return dagen;
 }
 
-VoortgangGrafiek::VoortgangGrafiek(QWidget* ouder) : QChartView(ouder) {
+// The view gets its chart when it is made: a chart set later would leave the
+// view's own first chart behind, owned by nobody.
+VoortgangGrafiek::VoortgangGrafiek(QWidget* ouder) : QChartView(new QChart, ouder) {
     setObjectName("chtVoortgang");
-    auto* grafiek = new QChart;
-    grafiek->setLocale(nederlands());
-    grafiek->legend()->setAlignment(Qt::AlignBottom);
-    setChart(grafiek);
+    chart()->setLocale(nederlands());
+    chart()->legend()->setAlignment(Qt::AlignBottom);
     setRenderHint(QPainter::Antialiasing);
 }
 
