@@ -1,10 +1,10 @@
 #include "FuzzSteun.h"
 #include "ScoreBestand.h"
 
-// A score file made of the input: reading it must leave ten rows, fill no row
-// past the readable records it found, and what it read must survive being
-// written and read back (the program writes the table straight after reading
-// it). A name may lose only the characters the file cannot hold.
+// A score file made of the input: reading it must leave ten rows, empty every
+// row past the readable records it found (whatever the table held before), and what it read must
+// survive being written and read back (the program writes the table straight after reading it). A
+// name may lose only the characters the file cannot hold.
 namespace {
 
 const ScoreRij Oud{QStringLiteral("oud"), 7, 1};
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int n = *gelezen;
     fuzz::Eis(n >= 0 && n <= static_cast<int>(tabel.size()), "at most ten records");
     for (std::size_t i = static_cast<std::size_t>(n); i < tabel.size(); ++i) {
-        fuzz::Eis(tabel[i] == Oud, "rows after the last record keep what they held");
+        fuzz::Eis(tabel[i] == ScoreRij{}, "rows after the last record are empty");
     }
 
     const QByteArray tekst = ScoreTekst(tabel);
