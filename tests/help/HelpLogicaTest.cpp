@@ -1,6 +1,6 @@
 #include "HelpLogica.h"
+#include "Bestanden.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -9,11 +9,6 @@ using namespace Help;
 namespace {
 const QString Fixtures = QStringLiteral(KLOPSEL_FIXTURES);
 
-void schrijf(const QString& pad, const QByteArray& inhoud) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
 } // namespace
 
 TEST(HelpKleur, GrenzenEnAfronding) {
@@ -134,7 +129,8 @@ TEST(HelpBestand, LangeRegelsWordenIngekort) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Naam);
         for (const QByteArray einde : {QByteArray("\r\n"), QByteArray("\n")}) {
-            schrijf(map.filePath("Help.txt"), "boven" + einde + g.Regel + einde + "onder" + einde);
+            SchrijfBestand(map.filePath("Help.txt"),
+                           "boven" + einde + g.Regel + einde + "onder" + einde);
             const QStringList regels = LeesHelpBestand(map.filePath("Help.txt"));
             ASSERT_EQ(regels.size(), 3);
             EXPECT_EQ(regels[0], "boven");
@@ -142,7 +138,7 @@ TEST(HelpBestand, LangeRegelsWordenIngekort) {
             EXPECT_EQ(regels[1], g.Verwacht);
             EXPECT_EQ(regels[2], "onder");
         }
-        schrijf(map.filePath("Help.txt"), g.Regel);
+        SchrijfBestand(map.filePath("Help.txt"), g.Regel);
         EXPECT_EQ(LeesHelpBestand(map.filePath("Help.txt")), QStringList{g.Verwacht})
             << "the last line, without a line end";
     }

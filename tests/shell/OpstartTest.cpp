@@ -2,6 +2,7 @@
 #include "DataMap.h"
 #include "Dubbels.h"
 #include "Muziek.h"
+#include "Trekkingen.h"
 #include "Willekeur.h"
 #include "frmIntro.h"
 #include "frmKlopsel.h"
@@ -150,10 +151,7 @@ TEST_F(Opstart, EenWoordenlijstDieGeenRijKanVullenStuurtHetKindTerugNaarHetMenu)
     const QString pad = data.Pad("Data", "klopsel.txt");
     for (const auto& g : gevallen) {
         const std::string wat = g.Fragment.toStdString();
-        // Draws that pick the lines 2, 3, ... in turn.
-        auto volgende = std::make_shared<int>(2);
-        Willekeur::ZetBron(
-            [volgende] { return (static_cast<float>((*volgende)++) - 0.5f) / 956.0f; });
+        TrekRegelsVanaf(2);
         const auto zetLijst = [&] {
             if (g.Lijst.isNull()) {
                 QFile::remove(pad);
