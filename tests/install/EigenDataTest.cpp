@@ -2,6 +2,7 @@
 #include "DataPad.h"
 #include "Dubbels.h"
 #include "Muziek.h"
+#include "ScorePad.h"
 #include "Willekeur.h"
 #include "XdgMappen.h"
 #include "frmHelp.h"

@@ -3,6 +3,7 @@
 #include "../scores/Gevallen.h"
 #include "Dubbels.h"
 #include "Instellingen.h"
+#include "ScorePad.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

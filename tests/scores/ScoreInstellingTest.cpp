@@ -1,8 +1,8 @@
 #include "DataPad.h"
 #include "Gevallen.h"
-#include "Instellingen.h"
 #include "ScoreBestand.h"
 #include "ScoreOpslag.h"
+#include "ScorePad.h"
 #include "Tabellen.h"
 
 #include <QDir>

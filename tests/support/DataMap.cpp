@@ -1,6 +1,7 @@
 #include "DataMap.h"
 
 #include "DataPad.h"
+#include "ScorePad.h"
 
 #include <QDir>
 #include <QDirIterator>
