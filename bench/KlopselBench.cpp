@@ -8,6 +8,7 @@
 #include "DataPad.h"
 #include "HelpLogica.h"
 #include "ScoreBestand.h"
+#include "ScorePad.h"
 #include "Scores.h"
 #include "Tekenvlak.h"
 #include "Twips.h"

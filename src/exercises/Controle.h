@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialogen.h"
+#include "BerichtSoort.h"
 
 #include <QString>
 #include <array>

@@ -1,10 +1,9 @@
 #include "ScoreOpslag.h"
 
 #include "BestandSlot.h"
-#include "DataPad.h"
 #include "GewoonBestand.h"
-#include "Instellingen.h"
 #include "ScoreBestand.h"
+#include "ScorePad.h"
 #include "Signalen.h"
 #include "Wachtrij.h"
 

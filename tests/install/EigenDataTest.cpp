@@ -4,6 +4,7 @@
 #include "Dubbels.h"
 #include "Muziek.h"
 #include "Omgeving.h"
+#include "ScorePad.h"
 #include "Willekeur.h"
 #include "frmHelp.h"
 #include "frmKlopsel.h"

@@ -39,6 +39,22 @@ def check_program(prefix):
         check(program.read_bytes()[:4] == b"\x7fELF", f"{program} is not an ELF executable")
 
 
+def check_pictures_stay_in_program(source, prefix):
+    # The program's compiled-in pictures and texts belong to it alone: the tools
+    # beside it link what they use and carry none of them. Resource names are
+    # stored as UTF-16, big-endian.
+    names = sorted(p.name for p in (source / "src/shell/resources").iterdir())
+    def holds(binary):
+        content = binary.read_bytes()
+        return [n for n in names if n.encode("utf-16-be") in content]
+    program = prefix / "bin/klopsel"
+    check(holds(program) == names, f"{program} lacks compiled-in files: "
+          f"{sorted(set(names) - set(holds(program)))}")
+    for tool in ("bin/klopsel-overzicht", "bin/klopsel-woorden", "sbin/klopsel-klas"):
+        found = holds(prefix / tool)
+        check(not found, f"{tool} carries the program's compiled-in files {found}")
+
+
 def check_data(source, share):
     # Every delivered file arrives unchanged; the program reads these by name.
     for folder in ("Data", "Geluid", "Beeld"):
@@ -165,6 +181,7 @@ def main():
     check_desktop_entry(prefix)
     check_metainfo(prefix)
     check_overview(prefix)
+    check_pictures_stay_in_program(options.source, prefix)
 
     for failure in failures:
         print(f"FAIL: {failure}")

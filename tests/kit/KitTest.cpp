@@ -86,6 +86,7 @@ TEST(Willekeur, FormuleLegtNulTotEenOpEenTotN) {
 }
 
 #include "DataPad.h"
+#include "ScorePad.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,6 +4,7 @@
 #include "Gevallen.h"
 #include "Instellingen.h"
 #include "Omgeving.h"
+#include "ScorePad.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

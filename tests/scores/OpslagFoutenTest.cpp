@@ -1,5 +1,4 @@
 #include "Bestanden.h"
-#include "DataPad.h"
 #include "Gevallen.h"
 #include "GewoonBestand.h"
 #include "Omgeving.h"
@@ -7,6 +6,7 @@
 #include "ResultatenLezen.h"
 #include "ScoreBestand.h"
 #include "ScoreOpslag.h"
+#include "ScorePad.h"
 #include "Scores.h"
 #include "Tabellen.h"
 #include "Wachtrij.h"

@@ -1,10 +1,10 @@
 #include "Bestanden.h"
 #include "DataPad.h"
 #include "Gevallen.h"
-#include "Instellingen.h"
 #include "Omgeving.h"
 #include "ScoreBestand.h"
 #include "ScoreOpslag.h"
+#include "ScorePad.h"
 #include "Tabellen.h"
 
 #include <QDir>

@@ -25,10 +25,10 @@
 // part-way through a write.
 
 #include "BestandSlot.h"
-#include "DataPad.h"
 #include "GewoonBestand.h"
 #include "ScoreBestand.h"
 #include "ScoreOpslag.h"
+#include "ScorePad.h"
 #include "Signalen.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "frmScores1.h"
 #include "Algemeen.h"
 #include "Bestanden.h"
-#include "DataPad.h"
 #include "Dubbels.h"
 #include "Gevallen.h"
 #include "ScoreBestand.h"
 #include "ScoreLijst.h"
+#include "ScorePad.h"
 #include "Scores.h"
 #include "Tabellen.h"
 

@@ -2,6 +2,7 @@
 
 #include "Bestanden.h"
 #include "DataPad.h"
+#include "ScorePad.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "DataPad.h"
 #include "Resultaten.h"
+#include "ScorePad.h"
 #include "Signalen.h"
 #include "frmOverzicht.h"
 

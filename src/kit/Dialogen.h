@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BerichtSoort.h"
+
 #include <QString>
 #include <memory>
 
@@ -8,10 +10,6 @@ class QWidget;
 
 // Every message box and the name prompt pass through this interface, so that
 // tests can answer them without a modal window.
-enum class Pictogram { Informatie, Uitroep, Kritiek };
-enum class Knoppen { OK, JaNee };
-enum class Antwoord { OK, Ja, Nee };
-
 class Dialogen {
 public:
     virtual ~Dialogen() = default;

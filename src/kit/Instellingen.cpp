@@ -2,11 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
-#include <cstdio>
 
 namespace {
 QStringList instellingBestanden() {
@@ -32,12 +30,12 @@ QVariant Instelling(const QString& sleutel) {
     return {};
 }
 
-std::optional<QString> ScoreBestandUitInstelling() {
-    const QVariant waarde = Instelling(QStringLiteral("Scores/Bestand"));
+std::optional<QString> InstellingTekst(const QString& sleutel) {
+    const QVariant waarde = Instelling(sleutel);
     if (!waarde.isValid()) {
         return std::nullopt;
     }
-    // A comma makes QSettings read a list; in a path it is just a character.
+    // A comma makes QSettings read a list; in a path or a word it is just a character.
     if (waarde.typeId() == QMetaType::QStringList) {
         return waarde.toStringList().join(QLatin1Char(','));
     }
@@ -45,12 +43,8 @@ std::optional<QString> ScoreBestandUitInstelling() {
 }
 
 std::optional<QString> WoordenBestandUitInstelling() {
-    const QVariant waarde = Instelling(QStringLiteral("Woorden/Bestand"));
-    // A comma makes QSettings read a list; in a path it is just a character.
-    const QString pad = waarde.typeId() == QMetaType::QStringList
-                            ? waarde.toStringList().join(QLatin1Char(','))
-                            : waarde.toString();
-    if (pad.isEmpty()) {
+    const auto pad = InstellingTekst(QStringLiteral("Woorden/Bestand"));
+    if (!pad || pad->isEmpty()) {
         return std::nullopt;
     }
     return pad;
@@ -73,32 +67,4 @@ std::optional<bool> AanOfUit(const QString& waarde) {
         return false;
     }
     return std::nullopt;
-}
-
-bool ResultatenBijhouden() {
-    const QVariant waarde = Instelling(QStringLiteral("Resultaten/Bijhouden"));
-    if (!waarde.isValid()) {
-        return true;
-    }
-    const QString tekst = waarde.typeId() == QMetaType::QStringList
-                              ? waarde.toStringList().join(QLatin1Char(','))
-                              : waarde.toString();
-    if (const auto aan = AanOfUit(tekst)) {
-        return *aan;
-    }
-    // The log names children and their mistakes: when in doubt, it is not kept.
-    // Said once for each value, not after every page.
-    static QMutex slot;
-    static QStringList gemeld;
-    const QMutexLocker vast(&slot);
-    if (!gemeld.contains(tekst)) {
-        gemeld << tekst;
-        const QString regel = QStringLiteral("klopsel: de instelling [Resultaten] Bijhouden=%1 "
-                                             "is niet begrepen (gebruik ja of nee); het logboek "
-                                             "wordt niet bijgehouden\n")
-                                  .arg(tekst);
-        std::fputs(regel.toUtf8().constData(), stderr);
-        std::fflush(stderr);
-    }
-    return false;
 }

@@ -29,15 +29,9 @@ struct WoordLijstPlek {
 QList<WoordLijstPlek> WoordLijstPlekken();
 // This account's own list, where the teacher's program saves it.
 QString EigenWoordLijstPad();
-// The top-ten file: beside the data when running in place, in the user's data
-// folder for an installed program (the share folder is not writable there).
-// A school's setting ([Scores] Bestand in klopsel.conf) names a shared file
-// instead, exactly as written there.
-QString ScorePad();
-// True when ScorePad() is the file a setting named: its folder belongs to the
-// school and is never created by the program.
-bool ScorePadUitInstelling();
+// True when the data root is a folder of the program's own that it may write
+// to: the build tree or an unpacked folder it runs from, or a test's folder.
+bool DataRootTerPlaatse();
 
 // Tests point the program at a folder of their own.
 void ZetDataRoot(const QString& map);
-void ZetScorePad(const QString& pad);

@@ -13,14 +13,9 @@
 
 namespace {
 QString g_root;
-QString g_scores;
 
 bool heeftData(const QString& map) {
     return QFileInfo(QDir(map).filePath("Data")).isDir();
-}
-
-bool draaitTerPlaatse() {
-    return heeftData(QCoreApplication::applicationDirPath());
 }
 
 // share/klopsel beside a bin/klopsel is an installed program's own data root,
@@ -95,28 +90,10 @@ QString EigenWoordLijstPad() {
     return QDir(basis).filePath(QStringLiteral("klopsel/Data/klopsel.txt"));
 }
 
-QString ScorePad() {
-    if (!g_scores.isEmpty()) {
-        return g_scores;
-    }
-    if (const auto gedeeld = ScoreBestandUitInstelling()) {
-        return *gedeeld;
-    }
-    // Never looked up along the XDG data folders: the top ten stays where it was.
-    if (!g_root.isEmpty() || draaitTerPlaatse()) {
-        return QDir(DataRoot()).filePath(QStringLiteral("Data/scores1.dat"));
-    }
-    const QString map = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir(map).filePath("scores1.dat");
-}
-
-bool ScorePadUitInstelling() {
-    return g_scores.isEmpty() && ScoreBestandUitInstelling().has_value();
+bool DataRootTerPlaatse() {
+    return !g_root.isEmpty() || heeftData(QCoreApplication::applicationDirPath());
 }
 
 void ZetDataRoot(const QString& map) {
     g_root = map;
-}
-void ZetScorePad(const QString& pad) {
-    g_scores = pad;
 }

@@ -14,10 +14,9 @@
 // QVariant when no file sets it.
 QVariant Instelling(const QString& sleutel);
 
-// [Scores] Bestand: the score file a class shares, exactly as written (it may
-// be empty or relative: the score code decides what it can use). Nothing when
-// the setting is absent.
-std::optional<QString> ScoreBestandUitInstelling();
+// The value of `sleutel` as the text written there, commas included (QSettings
+// would read a comma as a list). Nothing when no file sets it.
+std::optional<QString> InstellingTekst(const QString& sleutel);
 
 // [Woorden] Bestand: the word list a class shares, exactly as written.
 // Nothing when the setting is absent or empty.
@@ -27,8 +26,3 @@ std::optional<QString> WoordenBestandUitInstelling();
 // no, off, false, 0 in any case, with blanks and a comment after "#" or ";"
 // left out. Nothing when it is none of these.
 std::optional<bool> AanOfUit(const QString& waarde);
-
-// [Resultaten] Bijhouden: whether every marked page goes into the results log.
-// On unless a settings file turns it off; a value that is not understood turns
-// it off too, with one line on standard error that names the value.
-bool ResultatenBijhouden();
