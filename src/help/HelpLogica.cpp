@@ -1,5 +1,6 @@
 #include "HelpLogica.h"
 
+#include "GewoonBestand.h"
 #include "Tekst.h"
 
 #include <QFile>
@@ -104,7 +105,7 @@ QString kortIn(QString regel) {
 
 QStringList LeesHelpBestand(const QString& pad) {
     QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly)) {
+    if (!OpenGewoonBestand(bestand)) {
         return {};
     }
     // Only the lines that are kept are read, however long the file is.

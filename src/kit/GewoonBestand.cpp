@@ -213,26 +213,47 @@ QString GeenGewoonBestand(const QString& pad) {
     return S_ISREG(st.st_mode) ? QString() : soortZin(st.st_mode);
 }
 
-std::optional<QByteArray> LeesGewoonBestand(const QString& pad, qint64 maximum, QString* waarom,
-                                            bool* afgekapt) {
+namespace {
+// A descriptor for reading `pad` when its target is a regular file, -1 (and
+// `waarom`) otherwise; `st` gets what fstat says of it.
+int openGewoon(const QString& pad, struct stat& st, QString* waarom) {
     // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
     const int fd =
         ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        const int fout = errno;
-        if (waarom) {
-            *waarom = FoutTekst(fout);
-        }
-        return std::nullopt;
+        mislukt(waarom, FoutTekst(errno));
+        return -1;
     }
-    struct stat st {};
     const bool bekeken = ::fstat(fd, &st) == 0;
     if (!bekeken || !S_ISREG(st.st_mode)) {
         const QString reden = bekeken ? soortZin(st.st_mode) : FoutTekst(errno);
         ::close(fd);
-        if (waarom) {
-            *waarom = reden;
-        }
+        mislukt(waarom, reden);
+        return -1;
+    }
+    return fd;
+}
+} // namespace
+
+bool OpenGewoonBestand(QFile& bestand, QString* waarom) {
+    struct stat st {};
+    const int fd = openGewoon(bestand.fileName(), st, waarom);
+    if (fd < 0) {
+        return false;
+    }
+    if (!bestand.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        mislukt(waarom, bestand.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> LeesGewoonBestand(const QString& pad, qint64 maximum, QString* waarom,
+                                            bool* afgekapt) {
+    struct stat st {};
+    const int fd = openGewoon(pad, st, waarom);
+    if (fd < 0) {
         return std::nullopt;
     }
     QByteArray inhoud;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <sys/types.h>
 
+class QFile;
+
 // Files in a folder that others can write (a class folder on a share, a
 // user's data folder) may be replaced by anything: a symbolic link to someone
 // else's file, a FIFO that blocks whoever opens it, a device that never ends,
@@ -24,6 +26,11 @@ QString GeenGewoonBestand(const QString& pad);
 // and then `waarom` (when given) says why. Never blocks on a FIFO or a device.
 std::optional<QByteArray> LeesGewoonBestand(const QString& pad, qint64 maximum,
                                             QString* waarom = nullptr, bool* afgekapt = nullptr);
+
+// Opens `bestand` (by its file name) for reading when its target is a regular
+// file, for a reader that goes through it line by line; false, and `waarom`
+// (when given) says why, otherwise. Never blocks on a FIFO or a device.
+bool OpenGewoonBestand(QFile& bestand, QString* waarom = nullptr);
 
 // Replaces `pad` by `inhoud` in one step: a new file beside it is written in
 // full, checked, flushed to disk and then renamed over `pad`, so a reader sees

@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Help;
 
@@ -142,6 +143,17 @@ TEST(HelpBestand, LangeRegelsWordenIngekort) {
         EXPECT_EQ(LeesHelpBestand(map.filePath("Help.txt")), QStringList{g.Verwacht})
             << "the last line, without a line end";
     }
+}
+
+// Something other than a file in the help file's place shows the default text;
+// a FIFO with no writer must not hold the help screen up.
+TEST(HelpBestand, GeenGewoonBestandGeeftGeenRegelsZonderTeWachten) {
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString fifo = map.filePath("fifo.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(LeesHelpBestand(fifo), QStringList{});
+    EXPECT_EQ(LeesHelpBestand(map.path()), QStringList{});
 }
 
 TEST(HelpVerloop, VanBlauwNaarZwartZonderSprongen) {
