@@ -1,6 +1,7 @@
 #include "HelpLogica.h"
 #include "Bestanden.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
