@@ -30,8 +30,8 @@ public:
     // Asks whether to show the top ten, then closes the screen either way.
     void imgSluiten_Click();
 
-    // The state a screen keeps from its Load until it is closed, as far as
-    // others read it.
+    // The state a screen keeps from its Load until it is closed. The program
+    // reads none of it from outside: the tests and the benchmarks do.
     int AantalOefeningen() const { return aantalOefeningen_; }
     int OefeningNr() const { return oefeningNr_; }
     int Punten() const { return punten_; }

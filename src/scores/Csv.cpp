@@ -10,21 +10,6 @@ bool moetQuoten(const QString& tekst) {
     // Spreadsheets drop blanks around an unquoted field; quoting keeps them.
     return !tekst.isEmpty() && (tekst.front().isSpace() || tekst.back().isSpace());
 }
-
-bool isRegelEinde(char c) {
-    return c == '\n' || c == '\r';
-}
-
-// Past the line end at `i` (CR LF, LF or a lone CR), or `i` itself at the end.
-qsizetype naRegelEinde(QByteArrayView tekst, qsizetype i) {
-    if (i < tekst.size() && tekst[i] == '\r') {
-        ++i;
-    }
-    if (i < tekst.size() && tekst[i] == '\n') {
-        ++i;
-    }
-    return i;
-}
 } // namespace
 
 QByteArray CsvVeld(const QString& tekst, bool altijdQuoten) {
@@ -70,12 +55,12 @@ std::optional<CsvRecord> LeesCsvRecord(QByteArrayView tekst, qsizetype positie) 
                 }
                 break;
             }
-            if (i < n && tekst[i] != ',' && !isRegelEinde(tekst[i])) {
+            if (i < n && tekst[i] != ',' && !IsRegelEinde(tekst[i])) {
                 return std::nullopt;
             }
         } else {
             const qsizetype begin = i;
-            while (i < n && tekst[i] != ',' && !isRegelEinde(tekst[i])) {
+            while (i < n && tekst[i] != ',' && !IsRegelEinde(tekst[i])) {
                 if (tekst[i] == '"') {
                     return std::nullopt;
                 }
@@ -88,15 +73,15 @@ std::optional<CsvRecord> LeesCsvRecord(QByteArrayView tekst, qsizetype positie) 
             ++i;
             continue;
         }
-        record.Volgende = naRegelEinde(tekst, i);
+        record.Volgende = NaRegelEinde(tekst, i);
         return record;
     }
 }
 
 qsizetype VolgendeRegel(QByteArrayView tekst, qsizetype positie) {
     qsizetype i = positie;
-    while (i < tekst.size() && !isRegelEinde(tekst[i])) {
+    while (i < tekst.size() && !IsRegelEinde(tekst[i])) {
         ++i;
     }
-    return naRegelEinde(tekst, i);
+    return NaRegelEinde(tekst, i);
 }

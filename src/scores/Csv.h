@@ -29,3 +29,19 @@ std::optional<CsvRecord> LeesCsvRecord(QByteArrayView tekst, qsizetype positie);
 
 // Where the physical line that begins at `positie` ends, past its line end.
 qsizetype VolgendeRegel(QByteArrayView tekst, qsizetype positie);
+
+// A byte that ends a line: CR or LF. Inline, as the readers ask it of every byte.
+inline bool IsRegelEinde(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// Past the line end at `i` (CR LF, LF or a lone CR), or `i` itself at the end.
+inline qsizetype NaRegelEinde(QByteArrayView tekst, qsizetype i) {
+    if (i < tekst.size() && tekst[i] == '\r') {
+        ++i;
+    }
+    if (i < tekst.size() && tekst[i] == '\n') {
+        ++i;
+    }
+    return i;
+}

@@ -131,20 +131,6 @@ struct Velden {
     QList<QByteArray> Kopie; // holds the fields when the general reader ran
 };
 
-bool isRegelEinde(char c) {
-    return c == '\n' || c == '\r';
-}
-
-qsizetype naRegelEinde(QByteArrayView t, qsizetype i) {
-    if (i < t.size() && t[i] == '\r') {
-        ++i;
-    }
-    if (i < t.size() && t[i] == '\n') {
-        ++i;
-    }
-    return i;
-}
-
 // The common record in a single pass: fields quoted without doubled quotes
 // or line breaks. Anything else is left to the general CSV reader (false).
 bool snelleVelden(QByteArrayView t, qsizetype i, Velden& v) {
@@ -159,7 +145,7 @@ bool snelleVelden(QByteArrayView t, qsizetype i, Velden& v) {
         if (i < n && t[i] == '"') {
             begin = ++i;
             while (i < n && t[i] != '"') {
-                if (isRegelEinde(t[i])) {
+                if (IsRegelEinde(t[i])) {
                     return false;
                 }
                 ++i;
@@ -168,11 +154,11 @@ bool snelleVelden(QByteArrayView t, qsizetype i, Velden& v) {
                 return false;
             }
             eind = i++;
-            if (i < n && t[i] != ',' && !isRegelEinde(t[i])) {
+            if (i < n && t[i] != ',' && !IsRegelEinde(t[i])) {
                 return false;
             }
         } else {
-            while (i < n && t[i] != ',' && !isRegelEinde(t[i])) {
+            while (i < n && t[i] != ',' && !IsRegelEinde(t[i])) {
                 if (t[i] == '"') {
                     return false;
                 }
@@ -185,7 +171,7 @@ bool snelleVelden(QByteArrayView t, qsizetype i, Velden& v) {
             ++i;
             continue;
         }
-        v.Volgende = naRegelEinde(t, i);
+        v.Volgende = NaRegelEinde(t, i);
         return true;
     }
 }

@@ -5,10 +5,11 @@
 struct Resultaat;
 
 // What an exercise screen runs after every marked page, on its own table:
-// LeesScores, RangschikScore, SchrijfScores and LeesScores again, as one step
-// under the score file's lock, with the page's record for the results log. It
-// ranks the player's total into the file and lists the table on the top-ten
-// screen, creating that screen hidden when it does not exist.
+// ScoreStap (ScoreOpslag.h), which reads the score file, ranks the player's
+// total in with RangschikScore, writes the file and reads it again, as one
+// step under the file's lock, with the page's record for the results log. The
+// table it gives is listed on the top-ten screen, which is created hidden when
+// it does not exist.
 //
 // The step runs off the window's thread; meanwhile the window goes on drawing
 // and its timers run, and the child's clicks wait until the step is done, as

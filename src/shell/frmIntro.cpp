@@ -79,11 +79,11 @@ void frmIntro::Timer1_Timer() {
     gestart_ = true;
     timer1_->stop();
 
+    // The host's Load starts the start-up tune, so the menu opens with it
+    // playing. Running StartMuziek, MuziekAanUit, MuziekAanUit once more here
+    // would only start the same tune again from its beginning at once.
     auto* muziek = new frmMuziek();
     muziek->Laad();
-    StartMuziek();
-    MuziekAanUit();
-    MuziekAanUit();
 
     auto* menu = new frmMenu();
     menu->Laad();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "BeeldReeks.h"
+#include "Bestanden.h"
 #include "Dubbels.h"
 #include "GifBouwer.h"
 #include "Twips.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -32,11 +32,7 @@ protected:
     }
 
     QString Schrijf(const QString& naam, const QByteArray& inhoud) {
-        const QString pad = map.filePath(naam);
-        QFile f(pad);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
-        return pad;
+        return SchrijfBestand(map.filePath(naam), inhoud);
     }
 
     // Texts of the boxes shown so far, each checked for the critical icon,

@@ -1,16 +1,18 @@
 #include "Algemeen.h"
 #include "Bediening.h"
+#include "Bestanden.h"
 #include "DataMap.h"
 #include "Dubbels.h"
+#include "Omgeving.h"
 #include "Resultaten.h"
 #include "ResultatenLezen.h"
+#include "Trekkingen.h"
 #include "Twips.h"
 #include "Willekeur.h"
 #include "frmKlopsel.h"
 #include "frmScores1.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,9 +27,7 @@ protected:
         data.Woordenlijst();
         data.Schrijf("Geluid", "goed.wav", "RIFFgoed");
         data.Schrijf("Geluid", "fout.wav", "RIFFfout");
-        auto volgende = std::make_shared<int>(1);
-        Willekeur::ZetBron(
-            [volgende] { return (static_cast<float>((*volgende)++ % 956) + 0.5f) / 956.0f; });
+        TrekRegelsVanaf(2);
         SpelerNaam = "Sanne";
         ZetMenu(&menu);
     }
@@ -219,19 +219,13 @@ TEST_F(Markeren, ElkeGemarkeerdePaginaKomtInHetLogboek) {
 
 TEST_F(Markeren, EenInstellingZetHetLogboekUit) {
     QTemporaryDir config;
-    const QByteArray oud = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    QDir(config.path()).mkpath("klopsel");
-    QFile conf(config.filePath("klopsel/klopsel.conf"));
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write("[Resultaten]\nBijhouden=false\n");
-    conf.close();
+    const OmgevingsVariabele configHome("XDG_CONFIG_HOME", config.path());
+    SchrijfBestand(config.filePath("klopsel/klopsel.conf"), "[Resultaten]\nBijhouden=false\n");
 
     frmKlopsel2 s;
     s.Laad();
     TypPagina(s, {1});
     s.cmdJuist_Click();
-    qputenv("XDG_CONFIG_HOME", oud);
 
     EXPECT_EQ(ScoreRegels().value(0), "\"Sanne\",9,2");
     EXPECT_FALSE(QFile::exists(data.Pad("Data", "resultaten.csv")));

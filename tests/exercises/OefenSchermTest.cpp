@@ -3,6 +3,7 @@
 #include "DataMap.h"
 #include "Dubbels.h"
 #include "LopendeTitel.h"
+#include "Trekkingen.h"
 #include "Twips.h"
 #include "Willekeur.h"
 #include "frmHelp.h"
@@ -17,12 +18,6 @@
 #include <memory>
 
 namespace {
-// Draws that pick the lines 1, 2, ... in turn: r = (n - 0.5) / 956.
-void trekRegelsVanaf(int eerste) {
-    auto volgende = std::make_shared<int>(eerste);
-    Willekeur::ZetBron([volgende] { return (static_cast<float>((*volgende)++) - 0.5f) / 956.0f; });
-}
-
 class OefenScherm : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,7 +29,7 @@ protected:
                                  "kasteel.jpg", "weg.jpg", "winter.jpg", "woestijn.jpg"}) {
             data.Plaatje("Beeld", foto);
         }
-        trekRegelsVanaf(1);
+        TrekRegelsVanaf(1);
     }
     void TearDown() override {
         Willekeur::ZetBron({});

@@ -1,12 +1,11 @@
 #include "WoordLijst.h"
 
+#include "Bestanden.h"
 #include "DataPad.h"
 #include "Willekeur.h"
 #include "WoordLijstMappen.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
@@ -20,11 +19,7 @@
 
 namespace {
 QString schrijf(const QTemporaryDir& map, const QByteArray& inhoud) {
-    const QString pad = map.filePath("klopsel.txt");
-    QFile f(pad);
-    f.open(QIODevice::WriteOnly);
-    f.write(inhoud);
-    return pad;
+    return SchrijfBestand(map.filePath("klopsel.txt"), inhoud);
 }
 
 QByteArray lijst(int regels) {
@@ -283,11 +278,11 @@ using Lijsten = WoordLijstMappen;
 
 TEST_F(Lijsten, DeKlasGaatVoorDeEigenLijstEnDieVoorDeGeleverde) {
     EXPECT_EQ(KiesWoordLijst(RegelEis::Oefening1).Pad, geleverd_);
-    Zet(Eigen(), "eigen|2|ei|gen||\n");
+    SchrijfBestand(Eigen(), "eigen|2|ei|gen||\n");
     EXPECT_EQ(KiesWoordLijst(RegelEis::Oefening1).Pad, Eigen());
     const QString klas = map_.filePath("klas/woorden.txt");
     KlasLijst(klas);
-    Zet(klas, "\xEF\xBB\xBFklas|1|klas|||\r\n");
+    SchrijfBestand(klas, "\xEF\xBB\xBFklas|1|klas|||\r\n");
     const GekozenWoordLijst gekozen = KiesWoordLijst(RegelEis::Oefening1);
     EXPECT_EQ(gekozen.Pad, klas);
     ASSERT_EQ(gekozen.Regels.size(), 1);
@@ -298,7 +293,7 @@ TEST_F(Lijsten, DeKlasGaatVoorDeEigenLijstEnDieVoorDeGeleverde) {
 TEST_F(Lijsten, EenKapotteKlassenlijstLaatDeGeleverdeLijstSpelenEnZegtWaarom) {
     const QString klas = map_.filePath("klas/woorden.txt");
     KlasLijst(klas);
-    Zet(klas, "kat|1|kat|||\r\nboodschappenlijstje|5|bood|schap|pen|lijst|je\r\n");
+    SchrijfBestand(klas, "kat|1|kat|||\r\nboodschappenlijstje|5|bood|schap|pen|lijst|je\r\n");
     const GekozenWoordLijst gekozen = KiesWoordLijst(RegelEis::Oefening1);
     EXPECT_EQ(gekozen.Pad, geleverd_);
     ASSERT_EQ(gekozen.Regels.size(), 1);
@@ -343,7 +338,7 @@ TEST_F(Lijsten, EenKlassenlijstDieNietTeBereikenIsWordtGemeld) {
 }
 
 TEST_F(Lijsten, OokDeEigenLijstMoetHeelZijn) {
-    Zet(Eigen(), "kort|1\r\n");
+    SchrijfBestand(Eigen(), "kort|1\r\n");
     const GekozenWoordLijst gekozen = KiesWoordLijst(RegelEis::Oefening2);
     EXPECT_EQ(gekozen.Pad, geleverd_);
     ASSERT_EQ(gekozen.Overgeslagen.size(), 1);
@@ -354,7 +349,7 @@ TEST_F(Lijsten, ZonderBruikbareGeleverdeLijstEenFoutMetHetBestand) {
     QFile::remove(geleverd_);
     EXPECT_EQ(KiesWoordLijst(RegelEis::Oefening1).Fout,
               "De woordenlijst \"" + geleverd_ + "\" is niet gevonden.");
-    Zet(geleverd_, "een|1|een|||\r\nkort|1\r\n");
+    SchrijfBestand(geleverd_, "een|1|een|||\r\nkort|1\r\n");
     EXPECT_EQ(KiesWoordLijst(RegelEis::Oefening1).Fout,
               "Regel 2 van de woordenlijst \"" + geleverd_ + "\" is onvolledig.");
     EXPECT_EQ(KiesWoordLijst(RegelEis::Oefening2).Fout, "");

@@ -1,4 +1,5 @@
 #include "HelpLogica.h"
+#include "Bestanden.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,11 +11,6 @@ using namespace Help;
 namespace {
 const QString Fixtures = QStringLiteral(KLOPSEL_FIXTURES);
 
-void schrijf(const QString& pad, const QByteArray& inhoud) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
 } // namespace
 
 TEST(HelpKleur, GrenzenEnAfronding) {
@@ -135,7 +131,8 @@ TEST(HelpBestand, LangeRegelsWordenIngekort) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Naam);
         for (const QByteArray einde : {QByteArray("\r\n"), QByteArray("\n")}) {
-            schrijf(map.filePath("Help.txt"), "boven" + einde + g.Regel + einde + "onder" + einde);
+            SchrijfBestand(map.filePath("Help.txt"),
+                           "boven" + einde + g.Regel + einde + "onder" + einde);
             const QStringList regels = LeesHelpBestand(map.filePath("Help.txt"));
             ASSERT_EQ(regels.size(), 3);
             EXPECT_EQ(regels[0], "boven");
@@ -143,7 +140,7 @@ TEST(HelpBestand, LangeRegelsWordenIngekort) {
             EXPECT_EQ(regels[1], g.Verwacht);
             EXPECT_EQ(regels[2], "onder");
         }
-        schrijf(map.filePath("Help.txt"), g.Regel);
+        SchrijfBestand(map.filePath("Help.txt"), g.Regel);
         EXPECT_EQ(LeesHelpBestand(map.filePath("Help.txt")), QStringList{g.Verwacht})
             << "the last line, without a line end";
     }

@@ -43,20 +43,17 @@ Tekenvlak* vlakVan(frmHelp& h) {
 }
 
 int hoogteVan(frmHelp& h) {
-    Tekenvlak* vlak = vlakVan(h);
-    return vlak ? vlak->Binnenmaat().height() : 0;
+    return vlakVan(h)->Binnenmaat().height();
 }
 
 // What the visible surface shows inside its border.
 QImage beeldVan(frmHelp& h) {
     Tekenvlak* vlak = vlakVan(h);
-    return vlak ? vlak->grab(vlak->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32)
-                : QImage();
+    return vlak->grab(vlak->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 bool verborgen(frmHelp& h) {
-    auto* knop = Kind<QPushButton>(&h, "cmdEinde");
-    return !knop || knop->isHidden();
+    return Kind<QPushButton>(&h, "cmdEinde")->isHidden();
 }
 
 QTimer* veld(frmHelp& h) {
@@ -139,14 +136,12 @@ TEST_F(HelpScherm, OpentAlsKleinVensterMetHetVerloopEnZonderSluiten) {
 
     // The text rises every 100 ms from the bottom edge.
     QTimer* tmrVeld = veld(h);
-    ASSERT_NE(tmrVeld, nullptr);
     EXPECT_EQ(tmrVeld->interval(), 100);
     EXPECT_TRUE(tmrVeld->isActive());
     EXPECT_EQ(h.Verschuiving(), hoogteVan(h));
 
     auto* knop = Kind<QPushButton>(&h, "cmdEinde");
     Tekenvlak* vlak = vlakVan(h);
-    ASSERT_TRUE(knop && vlak);
     EXPECT_EQ(knop->text(), "Sluiten");
     EXPECT_EQ(knop->palette().color(QPalette::Button), QColor(0, 255, 255));
     EXPECT_TRUE(knop->isHidden());
@@ -191,7 +186,6 @@ TEST_F(HelpScherm, DoorloopHerstartEnSluiten) {
     EXPECT_FALSE(verborgen(*h));
     EXPECT_EQ(h->pos(), Twips::Punt(3000, 2400));
     EXPECT_EQ(h->AantalRegels(), 4);
-    ASSERT_NE(veld(*h), nullptr);
     EXPECT_TRUE(veld(*h)->isActive());
     EXPECT_EQ(veld(*h)->interval(), 100);
     EXPECT_EQ(h->Verschuiving(), hoogte - 1);
@@ -222,7 +216,6 @@ TEST_F(HelpScherm, HerstartZonderBestandGaatDoorMetDeMelding) {
     tik(*h, 1);
     EXPECT_EQ(h->HelpRegels(), QStringList{Help::GeenUitleg});
     EXPECT_FALSE(verborgen(*h));
-    ASSERT_NE(veld(*h), nullptr);
     EXPECT_TRUE(veld(*h)->isActive());
     EXPECT_TRUE(heelZwart(beeldVan(*h)));
 }
@@ -387,7 +380,6 @@ TEST_F(HelpScherm, SchaaltMetDeLayout) {
     frmHelp h;
     h.Laad();
     // The picture inside its border, at twice the size.
-    ASSERT_NE(vlakVan(h), nullptr);
     EXPECT_EQ(beeldVan(h).size(), vlakVan(h)->Binnenmaat());
     EXPECT_NEAR(hoogteVan(h), 2 * 277, 4);
     // Line 1 stands at 150 base pixels, 300 screen pixels.
@@ -432,7 +424,6 @@ TEST_F(HelpScherm, SluitAlleHelpSchermenSluitElkOpenScherm) {
     for (frmHelp* h : {een.data(), twee.data()}) {
         EXPECT_TRUE(h->IsOntladen());
         EXPECT_FALSE(h->isVisible());
-        ASSERT_NE(veld(*h), nullptr);
         EXPECT_FALSE(veld(*h)->isActive());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -445,7 +436,6 @@ TEST_F(HelpScherm, SluitenEnAltF4SluitenAlleenDatScherm) {
     QPointer<frmHelp> twee = OpenHelp();
     QPointer<frmHelp> drie = OpenHelp();
     auto* knop = Kind<QPushButton>(een.data(), "cmdEinde");
-    ASSERT_NE(knop, nullptr);
     knop->show();
     knop->click();
     EXPECT_TRUE(een->IsOntladen());

@@ -1,10 +1,11 @@
 #include "Algemeen.h"
+#include "Bestanden.h"
 #include "DataPad.h"
 #include "Dubbels.h"
 #include "Muziek.h"
+#include "Omgeving.h"
 #include "ScorePad.h"
 #include "Willekeur.h"
-#include "XdgMappen.h"
 #include "frmHelp.h"
 #include "frmKlopsel.h"
 
@@ -18,11 +19,6 @@
 // install.layout installed: the teacher's word list and an administrator's
 // help text win, everything else still comes from the installed share folder.
 namespace {
-QByteArray leesBestand(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class EigenData : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,11 +34,7 @@ protected:
         ZetScorePad(QString());
     }
     void Leg(const QString& basis, const QString& bestand, const QByteArray& inhoud) {
-        const QString pad = basis + "/klopsel/" + bestand;
-        QDir().mkpath(QFileInfo(pad).path());
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
+        SchrijfBestand(basis + "/klopsel/" + bestand, inhoud);
     }
     QString Geinstalleerd(const QString& bestand) const {
         return QDir(QStringLiteral(KLOPSEL_PREFIX)).filePath("share/klopsel/" + bestand);
@@ -51,7 +43,8 @@ protected:
     QTemporaryDir tmp;
     const QString teacher = tmp.filePath("home");
     const QString beheer = tmp.filePath("usr-local-share");
-    XdgMappen xdg{teacher, {beheer}};
+    OmgevingsVariabele xdgHome{"XDG_DATA_HOME", teacher};
+    OmgevingsVariabele xdgDirs{"XDG_DATA_DIRS", beheer};
     ScriptDialogen& dialogen = ZetScriptDialogen();
     OpnameAudio& audio = ZetOpnameAudio();
 };
@@ -69,7 +62,7 @@ TEST_F(EigenData, DeWoordenlijstVanDeLeerkrachtVultDePaginaMetGeleverdeGeluidenE
         EXPECT_EQ(s.findChild<QLineEdit*>(ArrayNaam("txtOplossing1", k))->text(), "ra");
         EXPECT_EQ(s.findChild<QLineEdit*>(ArrayNaam("txtOplossing2", k))->text(), "ket");
     }
-    EXPECT_EQ(s.GoedGeluid(), leesBestand(Geinstalleerd("Geluid/goed.wav")));
+    EXPECT_EQ(s.GoedGeluid(), LeesBestand(Geinstalleerd("Geluid/goed.wav")));
     EXPECT_FALSE(s.GoedGeluid().isEmpty());
 
     frmMuziek host;

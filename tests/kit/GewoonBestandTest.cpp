@@ -1,4 +1,5 @@
 #include "GewoonBestand.h"
+#include "Bestanden.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,11 +32,8 @@ mode_t modusVan(const QByteArray& pad) {
 // FIFO that blocks, a folder: each is refused, and nothing it points at changes.
 TEST(GewoonBestand, VreemdeBestandenWordenGeweigerdZonderIetsAanTeRaken) {
     QTemporaryDir map;
-    const QString doel = map.filePath(QStringLiteral("werkstuk.txt"));
-    QFile f(doel);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("mijn werkstuk");
-    f.close();
+    const QString doel =
+        SchrijfBestand(map.filePath(QStringLiteral("werkstuk.txt")), "mijn werkstuk");
     ASSERT_EQ(::symlink(QFile::encodeName(doel).constData(), pad(map, "koppeling").constData()), 0);
     ASSERT_EQ(::mkfifo(pad(map, "pijp").constData(), 0644), 0);
     ASSERT_TRUE(QDir(map.path()).mkdir(QStringLiteral("map")));

@@ -108,7 +108,8 @@ TEST(DataPad, RootStaatNaastHetProgrammaOfInDeGeinstalleerdeShareMap) {
     ZetDataRoot(QString());
 }
 
-#include "XdgMappen.h"
+#include "Bestanden.h"
+#include "Omgeving.h"
 
 #include <QFile>
 
@@ -120,7 +121,7 @@ struct Opzet {
         D.mkpath("root/Data");
         D.mkpath("pakket/bin");
         ZetDataRoot(D.filePath("root"));
-        QFile(D.filePath("pakket/bin/klopsel")).open(QIODevice::WriteOnly);
+        SchrijfBestand(D.filePath("pakket/bin/klopsel"), {});
         QFile::setPermissions(D.filePath("pakket/bin/klopsel"), QFile::ReadOwner | QFile::ExeOwner);
     }
     ~Opzet() { ZetDataRoot(QString()); }
@@ -131,14 +132,15 @@ struct Opzet {
     void Leg(const QString& map, const QString& bestand) const {
         const QString pad =
             map == "root" ? D.filePath("root/" + bestand) : Klopsel(map) + "/" + bestand;
-        QDir().mkpath(QFileInfo(pad).path());
-        QFile(pad).open(QIODevice::WriteOnly);
+        SchrijfBestand(pad, {});
     }
 
     QTemporaryDir Tmp;
     QDir D{Tmp.path()};
-    XdgMappen Xdg{D.filePath("home"),
-                  {D.filePath("a"), D.filePath("pakket/share"), D.filePath("b")}};
+    OmgevingsVariabele XdgHome{"XDG_DATA_HOME", D.filePath("home")};
+    OmgevingsVariabele XdgDirs{
+        "XDG_DATA_DIRS",
+        QStringList{D.filePath("a"), D.filePath("pakket/share"), D.filePath("b")}.join(':')};
 };
 } // namespace
 

@@ -1,8 +1,9 @@
 #include "Instellingbestand.h"
-#include "../scores/Bestanden.h"
-#include "../scores/Gevallen.h"
+#include "Bestanden.h"
 #include "Dubbels.h"
+#include "Gevallen.h"
 #include "Instellingen.h"
+#include "Omgeving.h"
 #include "ScorePad.h"
 
 #include <QTemporaryDir>
@@ -66,23 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
 // The program's own reader, on a settings file in a folder of the test's own.
 class ProgrammaLeest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        oudDirs_ = qgetenv("XDG_CONFIG_DIRS");
-        qputenv("XDG_CONFIG_DIRS", map_.path().toUtf8());
-    }
-    void TearDown() override { qputenv("XDG_CONFIG_DIRS", oudDirs_); }
     QString Conf() const { return map_.filePath("klopsel/klopsel.conf"); }
 
 private:
     QTemporaryDir map_;
-    QByteArray oudDirs_;
+    OmgevingsVariabele dirs_{"XDG_CONFIG_DIRS", map_.path()};
 };
 
 TEST_P(ProgrammaLeest, PreciesDeMapDieKlopselKlasSchreef) {
     const QString klas = QString::fromUtf8(GetParam());
-    Schrijf(Conf(), "[Resultaten]\nBijhouden=false\n");
-    Schrijf(Conf(), ZetSleutels(Lees(Conf()), {{"Scores", "Bestand", klas + "/scores1.dat"},
-                                               {"Woorden", "Bestand", klas + "/klopsel.txt"}}));
+    SchrijfBestand(Conf(), "[Resultaten]\nBijhouden=false\n");
+    SchrijfBestand(
+        Conf(), ZetSleutels(LeesBestand(Conf()), {{"Scores", "Bestand", klas + "/scores1.dat"},
+                                                  {"Woorden", "Bestand", klas + "/klopsel.txt"}}));
     EXPECT_EQ(ScoreBestandUitInstelling(), klas + "/scores1.dat");
     EXPECT_EQ(Instelling("Woorden/Bestand").toString(), klas + "/klopsel.txt");
     // Nothing in the path starts a key or a group of its own.

@@ -1,7 +1,7 @@
-#include "../scores/Bestanden.h"
-#include "../scores/Gevallen.h"
 #include "Accounts.h"
+#include "Bestanden.h"
 #include "Dubbels.h"
+#include "Gevallen.h"
 #include "KlasTest.h"
 #include "ScoreBestand.h"
 
@@ -77,9 +77,9 @@ TEST_F(Klas, MaaktEenNieuweMapMetLegeBestandenEnDeInstellingen) {
     ScoreTabel tabel;
     EXPECT_EQ(LeesScoreBestand(klas + "/scores1.dat", tabel), 0);
     EXPECT_EQ(ScoreTekst(tabel), ScoreTekst(ScoreTabel{}));
-    EXPECT_EQ(Lees(Conf()), "[Scores]\nBestand=\"" + klas.toUtf8() +
-                                "/scores1.dat\"\n\n[Woorden]\n" + "Bestand=\"" + klas.toUtf8() +
-                                "/klopsel.txt\"\n");
+    EXPECT_EQ(LeesBestand(Conf()), "[Scores]\nBestand=\"" + klas.toUtf8() +
+                                       "/scores1.dat\"\n\n[Woorden]\n" + "Bestand=\"" +
+                                       klas.toUtf8() + "/klopsel.txt\"\n");
     // Every path it names is quoted whole.
     for (const QString& pad : {klas, klas + "/scores1.dat", klas + "/resultaten.csv", Conf()}) {
         EXPECT_TRUE(u.Uit.contains('"' + pad + '"')) << u.Uit.toStdString();
@@ -94,19 +94,19 @@ TEST_F(Klas, MaaktEenBestaandeMapKlaarEnVerandertDeTweedeKeerNiets) {
     ::chmod(QFile::encodeName(klas).constData(), 0755);
     ::chown(QFile::encodeName(klas).constData(), 65534, 65534);
     const QByteArray top = "\"Anna\",40,1\r\n";
-    Schrijf(klas + "/scores1.dat", top);
+    SchrijfBestand(klas + "/scores1.dat", top);
     ::chmod(QFile::encodeName(klas + "/scores1.dat").constData(), 0644);
     ::chown(QFile::encodeName(klas + "/scores1.dat").constData(), 65534, 65534);
-    Schrijf(klas + "/eigen.txt", "van de juf");
-    Schrijf(Conf(), "[Resultaten]\nBijhouden=nee\n");
+    SchrijfBestand(klas + "/eigen.txt", "van de juf");
+    SchrijfBestand(Conf(), "[Resultaten]\nBijhouden=nee\n");
     ::chmod(QFile::encodeName(Conf()).constData(), 0644);
 
     const KlasUitkomst eerste = Draai(klas);
     ASSERT_EQ(eerste.Code, 0) << eerste.Fout.toStdString();
     VerwachtKlasmap(klas);
-    EXPECT_EQ(Lees(klas + "/scores1.dat"), top);
+    EXPECT_EQ(LeesBestand(klas + "/scores1.dat"), top);
     EXPECT_EQ(Stat(klas + "/scores1.dat").st_uid, 65534u) << "a child's file keeps its owner";
-    EXPECT_EQ(Lees(klas + "/eigen.txt"), "van de juf");
+    EXPECT_EQ(LeesBestand(klas + "/eigen.txt"), "van de juf");
     EXPECT_EQ(QSettings(Conf(), QSettings::IniFormat).value("Resultaten/Bijhouden"), "nee");
 
     const QStringList voor = Toestand(map_.path());
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "symbolische koppeling"},
         Weigering{{"BestandAlsMap"},
                   [](const QString& m) {
-                      Schrijf(m + "/klopsel", "x");
+                      SchrijfBestand(m + "/klopsel", "x");
                       return m + "/klopsel";
                   },
                   true,
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "geen map"},
         Weigering{{"SymbolischeKoppelingAlsScorebestand"},
                   [](const QString& m) {
-                      Schrijf(m + "/werkstuk.txt", "van de juf");
+                      SchrijfBestand(m + "/werkstuk.txt", "van de juf");
                       maakMap(m + "/klopsel", 0755);
                       QFile::link(m + "/werkstuk.txt", m + "/klopsel/scores1.dat");
                       return m + "/klopsel";
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "geen gewoon bestand"},
         Weigering{{"HardeKoppelingAlsScorebestand"},
                   [](const QString& m) {
-                      Schrijf(m + "/geheim.txt", "van root");
+                      SchrijfBestand(m + "/geheim.txt", "van root");
                       ::chmod(QFile::encodeName(m + "/geheim.txt").constData(), 0600);
                       maakMap(m + "/klopsel", 0755);
                       ::link(QFile::encodeName(m + "/geheim.txt").constData(),
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "harde koppeling"},
         Weigering{{"InstellingenAlsSymbolischeKoppeling"},
                   [](const QString& m) {
-                      Schrijf(m + "/eigen.conf", "[Scores]\n");
+                      SchrijfBestand(m + "/eigen.conf", "[Scores]\n");
                       QDir().mkpath(m + "/etc-xdg/klopsel");
                       QFile::link(m + "/eigen.conf", m + "/etc-xdg/klopsel/klopsel.conf");
                       return m + "/klopsel";

@@ -1,7 +1,7 @@
-#include "../scores/Bestanden.h"
-#include "../scores/Gevallen.h"
 #include "Accounts.h"
+#include "Bestanden.h"
 #include "Dubbels.h"
+#include "Gevallen.h"
 #include "KlasTest.h"
 #include "ScoreBestand.h"
 
@@ -90,10 +90,11 @@ TEST_P(KlasMetTweeKinderen, ElkePaginaVanAllebeiStaatInDeTopTienEnHetLogboek) {
         }
     }
 
-    EXPECT_EQ(Lees(klas + "/scores1.dat"), ScoreTekst(verwacht));
+    EXPECT_EQ(LeesBestand(klas + "/scores1.dat"), ScoreTekst(verwacht));
     QStringList log;
     static const QRegularExpression record(R"re(^[^,]*,"([^"]*)",(\d),(\d+),(\d+),\d+,)re");
-    for (const QString& regel : QString::fromUtf8(Lees(klas + "/resultaten.csv")).split("\r\n")) {
+    for (const QString& regel :
+         QString::fromUtf8(LeesBestand(klas + "/resultaten.csv")).split("\r\n")) {
         if (const auto m = record.match(regel); m.hasMatch()) {
             log << QStringList{m.captured(1), m.captured(2), m.captured(3), m.captured(4)}.join(
                 ' ');

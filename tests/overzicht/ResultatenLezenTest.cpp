@@ -1,6 +1,6 @@
 #include "ResultatenLezen.h"
+#include "Bestanden.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,11 +26,7 @@ QByteArray logVan(int aantal) {
 }
 
 QString schrijf(const QTemporaryDir& map, const QByteArray& tekst) {
-    const QString pad = map.filePath("resultaten.csv");
-    QFile f(pad);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    EXPECT_EQ(f.write(tekst), tekst.size());
-    return pad;
+    return SchrijfBestand(map.filePath("resultaten.csv"), tekst);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "frmOverzicht.h"
+#include "Bestanden.h"
+#include "Dubbels.h"
 #include "OverzichtTabel.h"
 #include "VoortgangGrafiek.h"
 
@@ -44,12 +46,7 @@ struct Venster {
         Scherm.Open(pad);
         EXPECT_TRUE(geladen.wait(10000));
     }
-    template <typename T> T* Zoek(const char* naam) {
-        T* gevonden = Scherm.findChild<T*>(naam);
-        EXPECT_NE(gevonden, nullptr) << naam;
-        return gevonden;
-    }
-    OverzichtTabel* Tabel(const char* naam) { return Zoek<OverzichtTabel>(naam); }
+    OverzichtTabel* Tabel(const char* naam) { return Kind<OverzichtTabel>(&Scherm, naam); }
     int Rijen(const char* tabel) { return Tabel(tabel)->model()->rowCount(); }
     QStringList Rij(const char* tabel, int rij, int rol = Qt::DisplayRole) {
         const QAbstractItemModel* m = Tabel(tabel)->model();
@@ -60,12 +57,11 @@ struct Venster {
         return cellen;
     }
     QString Melding() {
-        auto* m = Zoek<QLabel>("lblMelding");
+        auto* m = Kind<QLabel>(&Scherm, "lblMelding");
         return m->isVisibleTo(&Scherm) ? m->text() : QString();
     }
     void Kies(PeriodeKeuze keuze) {
-        const QByteArray knop = QString("optPeriode(%1)").arg(int(keuze)).toLatin1();
-        Zoek<QRadioButton>(knop.constData())->click();
+        Kind<QRadioButton>(&Scherm, QString("optPeriode(%1)").arg(int(keuze)))->click();
     }
     // What F5 does, waiting for the reading to come back.
     bool Vernieuw() {
@@ -84,9 +80,7 @@ void schrijf(const QString& pad, const QList<Resultaat>& records) {
     for (const Resultaat& r : records) {
         tekst += ResultaatRegel(r);
     }
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(tekst), tekst.size());
+    SchrijfBestand(pad, tekst);
 }
 
 // A page of exercise 1 on `dag` with `punten` of 20.
@@ -106,7 +100,7 @@ TEST(frmOverzicht, ToontDeKlasMetDeZwaksteBovenaanEnTeltDeSchade) {
     EXPECT_EQ(v.Rij("tblKinderen", 0).mid(0, 3), (QStringList{"Daan", "2", "60%"}));
     EXPECT_EQ(v.Rij("tblKinderen", 1).mid(0, 3), (QStringList{"sanne ", "3", "83%"}));
     EXPECT_EQ(v.Rij("tblKlasWoorden", 0), (QStringList{"kat", "1", "3", "2", "kat", "k-at"}));
-    const QString status = v.Zoek<QLabel>("lblStatus")->text();
+    const QString status = Kind<QLabel>(&v.Scherm, "lblStatus")->text();
     EXPECT_TRUE(status.contains("1 regel overgeslagen")) << status.toStdString();
     EXPECT_TRUE(status.contains("gelezen om")) << status.toStdString();
     EXPECT_EQ(v.Melding(), "");
@@ -114,7 +108,7 @@ TEST(frmOverzicht, ToontDeKlasMetDeZwaksteBovenaanEnTeltDeSchade) {
     // The weakest child is chosen at once, with what to explain to him.
     EXPECT_EQ(v.Rij("tblKindWoorden", 0), (QStringList{"kat", "1", "2", "kat", "k-at"}));
     EXPECT_EQ(
-        v.Zoek<QLabel>("lblKind")->text(),
+        Kind<QLabel>(&v.Scherm, "lblKind")->text(),
         "Daan, meest gemaakte fout: te veel klankgroepen, bijvoorbeeld kat: k-at (juist: kat)");
     EXPECT_EQ(v.Rij("tblKindSoorten", 0)[0], "te veel klankgroepen");
     auto* kinderen = v.Tabel("tblKinderen");
@@ -167,22 +161,105 @@ TEST(frmOverzicht, HetzelfdePercentageHeeftDezelfdeKleur) {
     }
 }
 
-TEST(frmOverzicht, DePeriodeGeldtVoorAlleTabellen) {
-    Venster v(KLOPSEL_FIXTURES "/klas.csv");
-    const Klas klas = MaakKlas(LeesLogboekBestand(KLOPSEL_FIXTURES "/klas.csv").Log);
-    for (const PeriodeKeuze keuze :
-         {PeriodeKeuze::DezeWeek, PeriodeKeuze::DezeMaand, PeriodeKeuze::Alles}) {
-        v.Kies(keuze);
-        const Periode periode = PeriodeVoor(keuze, Vrijdag);
-        EXPECT_EQ(v.Rijen("tblKinderen"), Kinderen(klas, periode).size());
-        EXPECT_EQ(v.Rijen("tblKlasWoorden"), VaakFout(klas, periode).size());
-        EXPECT_EQ(v.Rijen("tblKlasSoorten"), FoutSoorten(klas, periode).size());
+// The first columns of every row of a table, as the teacher reads them.
+QList<QStringList> rijen(Venster& v, const char* tabel, int kolommen) {
+    QList<QStringList> uit;
+    for (int r = 0; r < v.Rijen(tabel); ++r) {
+        uit << v.Rij(tabel, r).mid(0, kolommen);
     }
-    // Jan practised in February: this week he is listed on top, not practised;
-    // the child chosen is the weakest who did practise.
+    return uit;
+}
+
+// On Friday 14 March the week holds the pages of 11 to 14 March, the month
+// adds Sanne's page of 3 March, and everything adds Sanne's of 20 February and
+// Jan's of 28 February. Worked out by hand from the fixture.
+TEST(frmOverzicht, DePeriodeGeldtVoorAlleTabellen) {
+    const QString jan = "Jan \"de Kat\", <b>";
+    const struct {
+        PeriodeKeuze Keuze;
+        const char* Wat;
+        QList<QStringList> Kinderen; // name, pages, mean: who needs help on top
+        QList<QStringList> Woorden;  // word, exercise, times wrong
+        QList<QStringList> Soorten;  // kind of mistake, times
+    } gevallen[] = {
+        {PeriodeKeuze::DezeWeek,
+         "deze week",
+         {{jan, "0", "niet geoefend"},
+          {"Daan", "2", "60%"},
+          {"sanne ", "1", "70%"},
+          {"Mila", "2", "85%"}},
+         {{"eend", "2", "2"},
+          {"kat", "1", "2"},
+          {"olifant", "1", "2"},
+          {"zonnebril", "1", "2"},
+          {"appel", "1", "1"},
+          {"appel", "2", "1"},
+          {"boom", "1", "1"},
+          {"boom", "2", "1"},
+          {"olifant", "2", "1"},
+          {"zonnebril", "2", "1"}},
+         {{"te veel klankgroepen", "4"},
+          {"telt te veel klankgroepen", "4"},
+          {"te weinig klankgroepen", "2"},
+          {"telt te weinig klankgroepen", "2"},
+          {"niets ingevuld", "1"},
+          {"grens op een andere plek", "1"}}},
+        {PeriodeKeuze::DezeMaand,
+         "deze maand",
+         {{jan, "0", "niet geoefend"},
+          {"Daan", "2", "60%"},
+          {"sanne ", "2", "75%"},
+          {"Mila", "2", "85%"}},
+         {{"zonnebril", "1", "3"},
+          {"boom", "1", "2"},
+          {"eend", "2", "2"},
+          {"kat", "1", "2"},
+          {"olifant", "1", "2"},
+          {"appel", "1", "1"},
+          {"appel", "2", "1"},
+          {"boom", "2", "1"},
+          {"olifant", "2", "1"},
+          {"zonnebril", "2", "1"}},
+         {{"te veel klankgroepen", "5"},
+          {"telt te veel klankgroepen", "4"},
+          {"te weinig klankgroepen", "2"},
+          {"telt te weinig klankgroepen", "2"},
+          {"niets ingevuld", "1"},
+          {"splitst een klinkergroep", "1"},
+          {"grens op een andere plek", "1"}}},
+        {PeriodeKeuze::Alles,
+         "alles",
+         {{"Daan", "2", "60%"}, {"sanne ", "3", "83%"}, {"Mila", "2", "85%"}, {jan, "1", "90%"}},
+         {{"kat", "1", "3"},
+          {"zonnebril", "1", "3"},
+          {"boom", "1", "2"},
+          {"eend", "2", "2"},
+          {"olifant", "1", "2"},
+          {"appel", "1", "1"},
+          {"appel", "2", "1"},
+          {"boom", "2", "1"},
+          {"olifant", "2", "1"},
+          {"zonnebril", "2", "1"}},
+         {{"te veel klankgroepen", "6"},
+          {"telt te veel klankgroepen", "4"},
+          {"te weinig klankgroepen", "2"},
+          {"telt te weinig klankgroepen", "2"},
+          {"niets ingevuld", "1"},
+          {"splitst een klinkergroep", "1"},
+          {"grens op een andere plek", "1"}}},
+    };
+    Venster v(KLOPSEL_FIXTURES "/klas.csv");
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Wat);
+        v.Kies(g.Keuze);
+        EXPECT_EQ(rijen(v, "tblKinderen", 3), g.Kinderen);
+        EXPECT_EQ(rijen(v, "tblKlasWoorden", 3), g.Woorden);
+        EXPECT_EQ(rijen(v, "tblKlasSoorten", 2), g.Soorten);
+    }
+    // Jan practised in February: this week he is listed on top, not practised,
+    // with the day he last did; the child chosen is the weakest who did practise.
     v.Kies(PeriodeKeuze::DezeWeek);
-    EXPECT_EQ(v.Rij("tblKinderen", 0),
-              (QStringList{"Jan \"de Kat\", <b>", "0", "niet geoefend", "vr 28 feb. 2025"}));
+    EXPECT_EQ(v.Rij("tblKinderen", 0)[3], "vr 28 feb. 2025");
     EXPECT_EQ(v.Tabel("tblKinderen")->GekozenSleutel(), "daan");
 }
 
@@ -304,9 +381,7 @@ TEST(frmOverzicht, BewarenZegtHetAlsHetNietLukt) {
         EXPECT_TRUE(v.Scherm.statusBar()->currentMessage().startsWith(g.Begin))
             << v.Scherm.statusBar()->currentMessage().toStdString();
     }
-    QFile f(goed);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), TabelCsv(v.Tabel("tblKinderen")->Getoond()));
+    EXPECT_EQ(LeesBestand(goed), TabelCsv(v.Tabel("tblKinderen")->Getoond()));
 }
 
 // A 128-character name does not push the other columns out of sight.

@@ -1,6 +1,7 @@
 #include "Bestanden.h"
 #include "Gevallen.h"
 #include "GewoonBestand.h"
+#include "Omgeving.h"
 #include "Resultaten.h"
 #include "ResultatenLezen.h"
 #include "ScoreBestand.h"
@@ -36,15 +37,8 @@ QStringList foutregels(const std::string& tekst) {
 // A test's own class folder and own data folder of the child.
 class KlasMap : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(QDir().mkpath(klas));
-        oudData_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", map.filePath("thuis").toUtf8());
-    }
-    void TearDown() override {
-        qputenv("XDG_DATA_HOME", oudData_);
-        ZetBestandssysteem(std::make_unique<Bestandssysteem>());
-    }
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(klas)); }
+    void TearDown() override { ZetBestandssysteem(std::make_unique<Bestandssysteem>()); }
     // Marks a full page numbered `nr` with the running total `s`.
     bool Pagina(const QString& naam, double s, int nr, QStringList* fouten = nullptr) {
         const Resultaat r = MaakResultaat(naam, 1, nr, 20, 20, {});
@@ -58,7 +52,7 @@ protected:
     }
     QStringList LogPaginas() const {
         QStringList paginas;
-        for (const Resultaat& r : LeesResultatenTekst(Lees(log)).Resultaten) {
+        for (const Resultaat& r : LeesResultatenTekst(LeesBestand(log)).Resultaten) {
             paginas << QString("%1 %2").arg(r.Naam).arg(r.Pagina);
         }
         return paginas;
@@ -73,7 +67,7 @@ protected:
     ScoreTabel tabel;
 
 private:
-    QByteArray oudData_;
+    OmgevingsVariabele data_{"XDG_DATA_HOME", map.filePath("thuis")};
 };
 
 // --- a teacher starts afresh -------------------------------------------------
@@ -86,16 +80,16 @@ class BeginOpnieuw : public KlasMap, public ::testing::WithParamInterface<Opnieu
 
 TEST_P(BeginOpnieuw, GeenOudeRijKomtTerugUitHetGeheugen) {
     ASSERT_TRUE(Pagina("Oud", 90, 1));
-    Schrijf(pad, ScoreTekst(TienRijen("Oud")));
+    SchrijfBestand(pad, ScoreTekst(TienRijen("Oud")));
     ASSERT_TRUE(Pagina("Oud", 95, 2));
     ASSERT_EQ(tabel[9].Naam, "Oud9");
     QFile::remove(pad);
     if (GetParam().Leeg) {
-        Schrijf(pad, "");
+        SchrijfBestand(pad, "");
     }
     EXPECT_TRUE(Pagina("Anna", 12, 1));
     EXPECT_EQ(tabel, Tabel({{"Anna", 12, 1}}));
-    EXPECT_EQ(Lees(pad), ScoreTekst(Tabel({{"Anna", 12, 1}})));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(Tabel({{"Anna", 12, 1}})));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bestand, BeginOpnieuw,
@@ -136,7 +130,7 @@ TEST_P(VreemdBestand, WordtGeweigerdEnDePaginaWachtTotHetWegIs) {
     const Vreemd& g = GetParam();
     ASSERT_TRUE(Pagina("Bram", 40, 1));
     const QString werkstuk = map.filePath("werkstuk.txt");
-    Schrijf(werkstuk, "mijn werkstuk");
+    SchrijfBestand(werkstuk, "mijn werkstuk");
     const QString vreemd = g.Plek == KlasBestand::Score ? pad
                            : g.Plek == KlasBestand::Log ? log
                                                         : pad + ".lock";
@@ -162,7 +156,7 @@ TEST_P(VreemdBestand, WordtGeweigerdEnDePaginaWachtTotHetWegIs) {
     const QStringList fouten = foutregels(::testing::internal::GetCapturedStderr());
     ASSERT_TRUE(stap.isFinished()) << "the step hangs";
 
-    EXPECT_EQ(Lees(werkstuk), "mijn werkstuk");
+    EXPECT_EQ(LeesBestand(werkstuk), "mijn werkstuk");
     EXPECT_EQ(soortVan(vreemd), soort);
     ASSERT_EQ(fouten.size(), 1) << fouten.join('\n').toStdString();
     EXPECT_TRUE(fouten[0].contains(vreemd)) << fouten[0].toStdString();
@@ -198,13 +192,13 @@ TEST_P(VreemdBestand, WordtGeweigerdEnDePaginaWachtTotHetWegIs) {
     if (g.Plek == KlasBestand::Score) {
         verwacht = Tabel({{"Anna", 55, 1}});
     }
-    EXPECT_EQ(Lees(pad), ScoreTekst(verwacht));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(verwacht));
     EXPECT_EQ(af.Tabel, verwacht);
     const QStringList logVerwacht =
         g.Plek == KlasBestand::Log ? QStringList{"Anna 1"} : QStringList{"Bram 1", "Anna 1"};
     EXPECT_EQ(LogPaginas(), logVerwacht);
     EXPECT_TRUE(Wachtend().isEmpty());
-    EXPECT_EQ(Lees(werkstuk), "mijn werkstuk");
+    EXPECT_EQ(LeesBestand(werkstuk), "mijn werkstuk");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,15 +252,15 @@ class SchijfVol : public KlasMap, public ::testing::WithParamInterface<Vol> {};
 
 TEST_P(SchijfVol, LaatHetOudeBestandHeelEnLevertLaterAf) {
     ASSERT_TRUE(Pagina("Bram", 40, 1));
-    const QByteArray scoreVoor = Lees(pad);
-    const QByteArray logVoor = Lees(log);
+    const QByteArray scoreVoor = LeesBestand(pad);
+    const QByteArray logVoor = LeesBestand(log);
     ZetBestandssysteem(std::make_unique<VolleSchijf>(GetParam().Voorvoegsel, 30));
     QStringList fouten;
     EXPECT_EQ(Pagina("Anna", 55, 1, &fouten), !GetParam().ScoreWacht);
     if (GetParam().ScoreWacht) {
-        EXPECT_EQ(Lees(pad), scoreVoor);
+        EXPECT_EQ(LeesBestand(pad), scoreVoor);
     } else {
-        EXPECT_EQ(Lees(log), logVoor);
+        EXPECT_EQ(LeesBestand(log), logVoor);
     }
     ASSERT_EQ(fouten.size(), 1);
     EXPECT_TRUE(fouten[0].contains("de schijf is vol")) << fouten[0].toStdString();
@@ -277,7 +271,8 @@ TEST_P(SchijfVol, LaatHetOudeBestandHeelEnLevertLaterAf) {
     EXPECT_TRUE(Pagina("Anna", 75, 2, &fouten));
     ASSERT_EQ(fouten.size(), 1);
     EXPECT_TRUE(fouten[0].contains("1 eerder bewaarde")) << fouten[0].toStdString();
-    EXPECT_EQ(Lees(pad), ScoreTekst(Tabel({{"Anna", 75, 1}, {"Anna", 55, 1}, {"Bram", 40, 1}})));
+    EXPECT_EQ(LeesBestand(pad),
+              ScoreTekst(Tabel({{"Anna", 75, 1}, {"Anna", 55, 1}, {"Bram", 40, 1}})));
     EXPECT_EQ(LogPaginas(), (QStringList{"Bram 1", "Anna 1", "Anna 2"}));
     EXPECT_TRUE(Wachtend().isEmpty());
 }
@@ -294,9 +289,9 @@ TEST_F(KlasMap, EenEchteVolleSchijfLaatDeTopTienHeel) {
         GTEST_SKIP() << "mounting a small tmpfs needs root";
     }
     const auto ontkoppel = qScopeGuard([&] { ::umount(QFile::encodeName(klas).constData()); });
-    Schrijf(pad, ScoreTekst(TienRijen("P")));
+    SchrijfBestand(pad, ScoreTekst(TienRijen("P")));
     ASSERT_TRUE(Pagina("Bram", 95, 1));
-    const QByteArray voor = Lees(pad);
+    const QByteArray voor = LeesBestand(pad);
     // Fill the disk to its last byte.
     {
         QFile vuller(klas + "/vuller");
@@ -309,7 +304,7 @@ TEST_F(KlasMap, EenEchteVolleSchijfLaatDeTopTienHeel) {
     }
     QStringList fouten;
     EXPECT_FALSE(Pagina("Anna", 97, 1, &fouten));
-    EXPECT_EQ(Lees(pad), voor);
+    EXPECT_EQ(LeesBestand(pad), voor);
     ASSERT_FALSE(fouten.isEmpty());
     EXPECT_TRUE(fouten.join('\n').contains("de schijf is vol")) << fouten.join('\n').toStdString();
 
@@ -319,7 +314,7 @@ TEST_F(KlasMap, EenEchteVolleSchijfLaatDeTopTienHeel) {
     RangschikScore(verwacht, "Bram", 95, 1);
     RangschikScore(verwacht, "Anna", 97, 1);
     RangschikScore(verwacht, "Anna", 99, 1);
-    EXPECT_EQ(Lees(pad), ScoreTekst(verwacht));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(verwacht));
     EXPECT_EQ(LogPaginas(), (QStringList{"Bram 1", "Anna 1", "Anna 2"}));
 }
 
@@ -344,7 +339,7 @@ TEST_P(DriePaginasWachten, EnKomenInVolgordeEenKeerAan) {
         // Meanwhile the list shows the file with the waiting totals ranked in.
         EXPECT_EQ(tabel, verwacht);
     }
-    EXPECT_EQ(Lees(pad), ScoreTekst(Tabel({{"Bram", 20, 1}})));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(Tabel({{"Bram", 20, 1}})));
     EXPECT_EQ(Wachtend().size(), 3);
 
     QDir(pad + ".lock").removeRecursively();
@@ -359,7 +354,7 @@ TEST_P(DriePaginasWachten, EnKomenInVolgordeEenKeerAan) {
     const QStringList fouten = foutregels(::testing::internal::GetCapturedStderr());
     ASSERT_EQ(fouten.size(), 1);
     EXPECT_TRUE(fouten[0].contains("3 eerder bewaarde")) << fouten[0].toStdString();
-    EXPECT_EQ(Lees(pad), ScoreTekst(verwacht));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(verwacht));
     EXPECT_EQ(tabel, verwacht);
     QStringList paginas{"Bram 1", "Anna 1", "Anna 2", "Anna 3"};
     if (!volgendeStart) {

@@ -2,7 +2,6 @@
 #include "ScoreTabel.h"
 #include "Tabellen.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -54,11 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"geen getal", vol(), GeenGetal, 1, vol()},
         Geval{"oefening 2 tussen oefening 1", Tabel({{"Bram", 40, 1}, {"Cor", 20, 1}}), 30, 2,
               Tabel({{"Bram", 40, 1}, {"Anna", 30, 2}, {"Cor", 20, 1}})}),
-    [](const auto& info) {
-        QString naam = QString(info.param.Wat);
-        naam.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
-        return naam.toStdString();
-    });
+    GevalNaam);
 
 TEST(RangschikScore, EenReeksStijgendeTotalenVultDeTabelMetDezelfdeNaam) {
     ScoreTabel t;

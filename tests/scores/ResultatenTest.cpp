@@ -1,4 +1,5 @@
 #include "Resultaten.h"
+#include "Bestanden.h"
 #include "ResultatenLezen.h"
 
 #include <QFile>
@@ -26,17 +27,6 @@ QByteArray logVan(const QList<QByteArray>& regels) {
         tekst += r;
     }
     return tekst;
-}
-
-QByteArray leesBestand(const QString& pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schrijfBestand(const QString& pad, const QByteArray& inhoud) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
 }
 
 } // namespace
@@ -203,11 +193,11 @@ TEST(ResultatenToevoegen, NieuwOfLeegBestandKrijgtEerstDeKop) {
             map.filePath(bestaatLeeg ? "leeg/resultaten.csv" : "nieuw/resultaten.csv");
         if (bestaatLeeg) {
             ASSERT_TRUE(QDir().mkpath(map.filePath("leeg")));
-            schrijfBestand(pad, "");
+            SchrijfBestand(pad, "");
         }
         ASSERT_TRUE(VoegResultaatToe(pad, a));
         ASSERT_TRUE(VoegResultaatToe(pad, b));
-        EXPECT_EQ(leesBestand(pad), ResultatenKop() + ResultaatRegel(a) + ResultaatRegel(b));
+        EXPECT_EQ(LeesBestand(pad), ResultatenKop() + ResultaatRegel(a) + ResultaatRegel(b));
     }
     EXPECT_EQ(ResultatenPad(map.filePath("Data/scores1.dat")), map.filePath("Data/resultaten.csv"));
     EXPECT_FALSE(LeesResultatenBestand(map.filePath("nergens/resultaten.csv")));
@@ -225,7 +215,7 @@ TEST(ResultatenToevoegen, NaEenAfgebrokenRegelBlijftElkRecordHeel) {
     const Resultaat volgende = pagina2("Ali", 1, {{"boom", "2", "1"}});
     const QByteArray regel = ResultaatRegel(afgebroken);
     for (qsizetype lengte = 0; lengte <= regel.size(); ++lengte) {
-        schrijfBestand(pad, logVan({ResultaatRegel(eerste), regel.first(lengte)}));
+        SchrijfBestand(pad, logVan({ResultaatRegel(eerste), regel.first(lengte)}));
         ASSERT_TRUE(VoegResultaatToe(pad, volgende));
         const auto lezing = LeesResultatenBestand(pad);
         ASSERT_TRUE(lezing);
@@ -241,7 +231,7 @@ TEST(ResultatenToevoegen, NaEenAfgebrokenRegelBlijftElkRecordHeel) {
 TEST(ResultatenToevoegen, EenLogDatNietKanWordenGeschrevenGeeftOnwaar) {
     QTemporaryDir map;
     // A file stands where the log's folder should be.
-    schrijfBestand(map.filePath("geenmap"), "x");
+    SchrijfBestand(map.filePath("geenmap"), "x");
     EXPECT_FALSE(VoegResultaatToe(map.filePath("geenmap/resultaten.csv"), pagina1("Sanne", 1, {})));
-    EXPECT_EQ(leesBestand(map.filePath("geenmap")), "x");
+    EXPECT_EQ(LeesBestand(map.filePath("geenmap")), "x");
 }

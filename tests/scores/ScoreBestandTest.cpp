@@ -8,7 +8,6 @@
 #include <QFileDevice>
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -160,11 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlechtBestand{"ruis tussen records",
                       bytes("\"Anna\",50,1\r\n\x00\xff\xfe\x01\"\x02,\r\n\"Bram\",40,2\r\n"), 2,
                       metOud({Anna, Bram})}),
-    [](const auto& info) {
-        QString naam = QString(info.param.Wat);
-        naam.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
-        return naam.toStdString();
-    });
+    GevalNaam);
 
 TEST(LeesScoreTekst, WillekeurigeBytesLatenTienRijenOverEnGoedeRecordsStaan) {
     QRandomGenerator bron(20261217);
@@ -199,7 +194,7 @@ TEST_F(ScoreBestandOpSchijf, OntbrekendOfLeegBestandLeestTienLegeRijen) {
     t = metOud({});
     EXPECT_EQ(LeesScoreBestand(map.filePath("geen/map/scores1.dat"), t), 0);
     EXPECT_EQ(t, ScoreTabel{});
-    Schrijf(pad, "");
+    SchrijfBestand(pad, "");
     t = metOud({});
     EXPECT_EQ(LeesScoreBestand(pad, t), 0);
     EXPECT_EQ(t, ScoreTabel{});
@@ -209,7 +204,7 @@ TEST_F(ScoreBestandOpSchijf, SchrijvenEnTerugLezen) {
     const ScoreTabel t = Tabel({Anna, Bram});
     ASSERT_TRUE(QDir().mkpath(map.filePath("Data")));
     ASSERT_TRUE(SchrijfScoreBestand(pad, t));
-    EXPECT_EQ(Lees(pad), ScoreTekst(t));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(t));
     ScoreTabel terug = metOud({});
     EXPECT_EQ(LeesScoreBestand(pad, terug), 10);
     EXPECT_EQ(terug, t);
@@ -219,7 +214,7 @@ TEST_F(ScoreBestandOpSchijf, SchrijvenEnTerugLezen) {
 
 TEST_F(ScoreBestandOpSchijf, EenGrootBestandLeestDeEersteTienRecords) {
     QByteArray inhoud = elfRecords() + QByteArray(3 << 20, '\x01');
-    Schrijf(pad, inhoud);
+    SchrijfBestand(pad, inhoud);
     ScoreTabel t;
     EXPECT_EQ(LeesScoreBestand(pad, t), 10);
     EXPECT_EQ(t, eersteTienVanElf());
@@ -228,16 +223,16 @@ TEST_F(ScoreBestandOpSchijf, EenGrootBestandLeestDeEersteTienRecords) {
 TEST_F(ScoreBestandOpSchijf, HetOudeBestandWordtVervangenNietOverschreven) {
     // A link to the old file keeps its content: the new file is written beside it
     // and then put in its place, so no reader ever sees a half-written file.
-    Schrijf(pad, ScoreTekst(Tabel({Anna})));
+    SchrijfBestand(pad, ScoreTekst(Tabel({Anna})));
     const QString link = map.filePath("oud.dat");
     ASSERT_EQ(::link(QFile::encodeName(pad).constData(), QFile::encodeName(link).constData()), 0);
     ASSERT_TRUE(SchrijfScoreBestand(pad, Tabel({Bram})));
-    EXPECT_EQ(Lees(link), ScoreTekst(Tabel({Anna})));
-    EXPECT_EQ(Lees(pad), ScoreTekst(Tabel({Bram})));
+    EXPECT_EQ(LeesBestand(link), ScoreTekst(Tabel({Anna})));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(Tabel({Bram})));
 }
 
 TEST_F(ScoreBestandOpSchijf, MislukkenLaatHetOudeBestandHeel) {
-    Schrijf(pad, ScoreTekst(Tabel({Anna})));
+    SchrijfBestand(pad, ScoreTekst(Tabel({Anna})));
     const QString dataMap = map.filePath("Data");
     QFile::setPermissions(dataMap, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (QFile proef(dataMap + "/proef"); proef.open(QIODevice::WriteOnly)) {
@@ -249,7 +244,7 @@ TEST_F(ScoreBestandOpSchijf, MislukkenLaatHetOudeBestandHeel) {
     EXPECT_FALSE(SchrijfScoreBestand(pad, Tabel({Bram})));
     QFile::setPermissions(dataMap,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(Lees(pad), ScoreTekst(Tabel({Anna})));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(Tabel({Anna})));
 }
 
 TEST_F(ScoreBestandOpSchijf, EenMapWaarEenBestandHoortMisluktZonderSchade) {
@@ -293,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
         Onleesbaar{"Leesfout", [](const QString&) { return QString("/proc/self/mem"); }},
         Onleesbaar{"AlleenSchrijfbaar",
                    [](const QString& pad) {
-                       Schrijf(pad, ScoreTekst(Tabel({Anna})));
+                       SchrijfBestand(pad, ScoreTekst(Tabel({Anna})));
                        QFile::setPermissions(pad, QFileDevice::WriteOwner);
                        return geteuid() == 0 ? QString() : pad;
                    }}),

@@ -1,5 +1,7 @@
+#include "Bestanden.h"
 #include "DataPad.h"
 #include "Gevallen.h"
+#include "Omgeving.h"
 #include "ScoreBestand.h"
 #include "ScoreOpslag.h"
 #include "ScorePad.h"
@@ -7,7 +9,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
@@ -22,17 +23,9 @@ class ScoreInstelling : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(map.isValid());
-        oudHome_ = qgetenv("XDG_CONFIG_HOME");
-        oudDirs_ = qgetenv("XDG_CONFIG_DIRS");
-        qputenv("XDG_CONFIG_HOME", Map("thuis").toUtf8());
-        qputenv("XDG_CONFIG_DIRS", (Map("school") + ":" + Map("computer")).toUtf8());
         ZetDataRoot(Map("programma"));
     }
-    void TearDown() override {
-        qputenv("XDG_CONFIG_HOME", oudHome_);
-        qputenv("XDG_CONFIG_DIRS", oudDirs_);
-        ZetDataRoot({});
-    }
+    void TearDown() override { ZetDataRoot({}); }
     QString Map(const QString& naam) const { return map.filePath(naam); }
     // Everything in the test's folder, however deep.
     QStringList Inhoud() const {
@@ -47,18 +40,14 @@ protected:
     }
     // Writes klopsel.conf in the configuration folder `waar`.
     void Conf(const QString& waar, const QByteArray& inhoud) const {
-        const QString pad = Map(waar) + "/klopsel/klopsel.conf";
-        QDir().mkpath(QFileInfo(pad).absolutePath());
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
+        SchrijfBestand(Map(waar) + "/klopsel/klopsel.conf", inhoud);
     }
 
     QTemporaryDir map;
 
 private:
-    QByteArray oudHome_;
-    QByteArray oudDirs_;
+    OmgevingsVariabele home_{"XDG_CONFIG_HOME", Map("thuis")};
+    OmgevingsVariabele dirs_{"XDG_CONFIG_DIRS", Map("school") + ":" + Map("computer")};
 };
 
 TEST_F(ScoreInstelling, ZonderInstellingBlijftHetEigenBestand) {

@@ -53,7 +53,7 @@ TEST_P(BeschadigdRecord, KostNiemandZijnPlaats) {
     const QList<QByteArray> heel = ScoreTekst(tienKinderen()).split('\n');
     QList<QByteArray> regels = heel;
     regels[4] = GetParam().Regel + '\r';
-    Schrijf(pad, regels.join('\n'));
+    SchrijfBestand(pad, regels.join('\n'));
 
     // The table as a sound file without that record gives it.
     ScoreTabel verwacht;
@@ -64,7 +64,7 @@ TEST_P(BeschadigdRecord, KostNiemandZijnPlaats) {
         RangschikScore(verwacht, "Kind", totaal, 1);
         EXPECT_TRUE(RangschikInBestand(plek, t, "Kind", totaal, 1));
     }
-    EXPECT_EQ(Lees(pad), ScoreTekst(verwacht));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(verwacht));
     EXPECT_EQ(t, verwacht);
     // The rows of 50 and 40 beat the child's 40 and 20 and keep their place.
     EXPECT_EQ(t[7], (ScoreRij{"P6", 50, 1}));
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Regels, BeschadigdRecord,
 TEST_F(ScoreOpslag, DeEigenMapWordtGemaaktEnHetSlotOpgeruimd) {
     ScoreTabel t;
     EXPECT_TRUE(RangschikInBestand(plek, t, "Anna", 12, 2));
-    EXPECT_EQ(Lees(pad), ScoreTekst(Tabel({{"Anna", 12, 2}})));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(Tabel({{"Anna", 12, 2}})));
     EXPECT_EQ(t, Tabel({{"Anna", 12, 2}}));
     EXPECT_EQ(QDir(map.filePath("Data")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"scores1.dat"});
@@ -104,12 +104,11 @@ void houdSlotVast(const QString& pad, QProcess& houder) {
 
 // A lock as a computer of the class leaves it: pid, program, host name.
 void slotVanAndereComputer(const QString& slot, qint64 ouderdomSeconden) {
+    SchrijfBestand(slot, "4242\nklopsel\nuitgeschakelde-pc\n");
     QFile f(slot);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("4242\nklopsel\nuitgeschakelde-pc\n");
-    f.flush();
-    f.setFileTime(QDateTime::currentDateTime().addSecs(-ouderdomSeconden),
-                  QFileDevice::FileModificationTime);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ouderdomSeconden),
+                              QFileDevice::FileModificationTime));
 }
 
 class SlotGeval : public ScoreOpslag, public ::testing::WithParamInterface<Slot> {
@@ -122,7 +121,7 @@ protected:
 };
 
 TEST_P(SlotGeval, WordtAlleenOvergenomenAlsNiemandHetMeerHeeft) {
-    Schrijf(pad, ScoreTekst(tienKinderen()));
+    SchrijfBestand(pad, ScoreTekst(tienKinderen()));
     GetParam().Leg(pad + ".lock", houder);
     ScoreTabel t;
     Foutregels fout;
@@ -140,7 +139,7 @@ TEST_P(SlotGeval, WordtAlleenOvergenomenAlsNiemandHetMeerHeeft) {
         EXPECT_TRUE(regels[0].contains(pad)) << regels[0].toStdString();
     }
     EXPECT_EQ(bewaard, GetParam().Overgenomen);
-    EXPECT_EQ(Lees(pad), ScoreTekst(verwacht));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(verwacht));
     // Either way the list shows the file with the total ranked in: stored, or
     // waiting to be delivered.
     EXPECT_EQ(t, getoond);

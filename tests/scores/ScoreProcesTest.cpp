@@ -30,7 +30,8 @@ namespace {
 
 // The settings file of a school naming the shared score file.
 void instelling(const QString& configMap, const QString& bestand) {
-    Schrijf(configMap + "/klopsel/klopsel.conf", "[Scores]\nBestand=" + bestand.toUtf8() + "\n");
+    SchrijfBestand(configMap + "/klopsel/klopsel.conf",
+                   "[Scores]\nBestand=" + bestand.toUtf8() + "\n");
 }
 
 struct Gelijktijdig : GenoemdGeval {
@@ -74,11 +75,12 @@ TEST_P(VierProcessen, LatenSamenPreciesDeTopTienVanAlleTotalen) {
         EXPECT_EQ(proces->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(proces->exitCode(), 0) << proces->readAllStandardError().toStdString();
     }
-    EXPECT_EQ(Lees(pad), ScoreTekst(verwacht));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(verwacht));
     EXPECT_EQ(QDir(map.filePath("klas")).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"resultaten.csv", "scores1.dat"}));
     // Every page in the log once, each copy's pages in their order.
-    const ResultatenLezing log = LeesResultatenTekst(Lees(map.filePath("klas/resultaten.csv")));
+    const ResultatenLezing log =
+        LeesResultatenTekst(LeesBestand(map.filePath("klas/resultaten.csv")));
     EXPECT_EQ(log.Overgeslagen, 0);
     std::map<QString, int> laatstePagina;
     for (const Resultaat& r : log.Resultaten) {
@@ -131,7 +133,7 @@ const QByteArray DrieRijen = "\"Bram\",90,1\r\n\"Cor\",80,2\r\n\"Dirk\",70,1\r\n
 QString bestandMetRechten(const QString& map, QFileDevice::Permissions bestand,
                           QFileDevice::Permissions mapRechten) {
     const QString pad = map + "/Data/scores1.dat";
-    Schrijf(pad, DrieRijen);
+    SchrijfBestand(pad, DrieRijen);
     QFile::setPermissions(pad, bestand);
     QFile::setPermissions(map + "/Data", mapRechten);
     return pad;
@@ -149,7 +151,7 @@ TEST_P(OnbewaardeScore, LaatHetBestandHeelEnZegtWelkBestand) {
     zetEigenaar(map.path());
     const QString bestand = GetParam().Bestand(map.path());
     const bool wasMap = QFileInfo(bestand).isDir();
-    const QByteArray voor = Lees(bestand);
+    const QByteArray voor = LeesBestand(bestand);
     const QStringList inMap =
         QDir(QFileInfo(bestand).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden);
 
@@ -164,7 +166,7 @@ TEST_P(OnbewaardeScore, LaatHetBestandHeelEnZegtWelkBestand) {
 
     EXPECT_EQ(proces.exitCode(), 1) << "the total was stored";
     EXPECT_EQ(QFileInfo(bestand).isDir(), wasMap);
-    EXPECT_EQ(Lees(bestand), voor);
+    EXPECT_EQ(LeesBestand(bestand), voor);
     // Only the log may have been added to: the page's record reached it.
     QStringList nu =
         QDir(QFileInfo(bestand).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden);
@@ -216,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The pages in a log as "name page", in file order.
 QStringList logPaginas(const QString& pad) {
     QStringList paginas;
-    const ResultatenLezing log = LeesResultatenTekst(Lees(pad));
+    const ResultatenLezing log = LeesResultatenTekst(LeesBestand(pad));
     EXPECT_EQ(log.Overgeslagen, 0);
     for (const Resultaat& r : log.Resultaten) {
         paginas << QString("%1 %2").arg(r.Naam).arg(r.Pagina);
@@ -268,7 +270,7 @@ TEST(TraagDelen, VeelSchrijversVerliezenGeenPagina) {
                                                            "wachtende-paginas.json")));
     }
     ::testing::Test::RecordProperty("PaginasDieWachtten", gewacht);
-    EXPECT_EQ(Lees(pad), ScoreTekst(verwacht));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(verwacht));
     const QStringList paginas = logPaginas(klas + "/resultaten.csv");
     EXPECT_EQ(paginas.size(), Processen * Totalen);
     for (int p = 0; p < Processen; ++p) {
@@ -294,7 +296,7 @@ TEST(Aflevering, EenKillOnderwegLevertNietsTweeKeerAf) {
     const QList<int> totalen = {10, 10, 20, 30, 30, 40, 50, 50, 60, 70, 70, 80};
     QStringList args{pad, "Anna", "1"};
     ScoreTabel verwacht = Tabel({{"Bram", 30, 2}, {"Cor", 10, 2}});
-    Schrijf(pad, ScoreTekst(verwacht));
+    SchrijfBestand(pad, ScoreTekst(verwacht));
     for (const int t : totalen) {
         args << QString::number(t);
         RangschikScore(verwacht, "Anna", t, 1);
@@ -325,7 +327,7 @@ TEST(Aflevering, EenKillOnderwegLevertNietsTweeKeerAf) {
     laatste.start(RANGSCHIKKER, {pad, "Anna", "1"});
     ASSERT_TRUE(laatste.waitForFinished(60000));
 
-    EXPECT_EQ(Lees(pad), ScoreTekst(verwacht));
+    EXPECT_EQ(LeesBestand(pad), ScoreTekst(verwacht));
     QStringList inVolgorde;
     for (int i = 1; i <= totalen.size(); ++i) {
         inVolgorde << QString("Anna %1").arg(i);
@@ -430,7 +432,7 @@ TEST_P(TweeKinderen, LeverenElkePaginaAfInDeKlasmap) {
              {"A", 10}, {"A", 20}, {"B", 15}, {"B", 25}, {"A", 30}}) {
         RangschikScore(verwacht, naam, totaal, 1);
     }
-    EXPECT_EQ(Lees(Klas() + "/scores1.dat"), ScoreTekst(verwacht));
+    EXPECT_EQ(LeesBestand(Klas() + "/scores1.dat"), ScoreTekst(verwacht));
     EXPECT_EQ(logPaginas(Klas() + "/resultaten.csv"),
               (QStringList{"A 1", "A 2", "B 1", "B 2", "A 1"}));
     for (const char* naam : {"scores1.dat", "resultaten.csv"}) {

@@ -46,9 +46,29 @@ bool wachtOp(const std::function<bool()>& klaar, int ms) {
     return true;
 }
 
+// Reads on in Qt's painting report on the program's standard error: true once
+// a line says the name box (a QInputDialog) was drawn. `rest` keeps an
+// unfinished last line for the next call.
+bool naamvraagGetekend(QProcess& programma, QByteArray& rest) {
+    programma.waitForReadyRead(50);
+    rest += programma.readAllStandardError();
+    const qsizetype einde = rest.lastIndexOf('\n');
+    if (einde < 0) {
+        return false;
+    }
+    const QList<QByteArray> regels = rest.first(einde).split('\n');
+    rest.remove(0, einde + 1);
+    for (const QByteArray& regel : regels) {
+        if (regel.contains("Drawing ") && regel.contains(" of QInputDialog(")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct Moment : GenoemdGeval {
     int Signaal;
-    int NaMs; // after the handler is in place
+    bool BijDeNaamvraag; // else as soon as the handler is in place
 };
 
 class HetProgramma : public ::testing::TestWithParam<Moment> {};
@@ -56,12 +76,22 @@ class HetProgramma : public ::testing::TestWithParam<Moment> {};
 TEST_P(HetProgramma, EindigtNormaalOpEenSignaal) {
     QTemporaryDir thuis;
     QProcess programma;
-    programma.setProcessEnvironment(Omgeving(thuis.path()));
+    QProcessEnvironment omgeving = Omgeving(thuis.path());
+    if (GetParam().BijDeNaamvraag) {
+        // Qt's own report of what it paints tells when the name box is on the screen.
+        omgeving.insert("QT_LOGGING_RULES", "qt.widgets.painting=true");
+    }
+    programma.setProcessEnvironment(omgeving);
+    programma.setReadChannel(QProcess::StandardError);
     programma.start(KLOPSEL_PROGRAMMA, {});
     ASSERT_TRUE(programma.waitForStarted(30000));
     const qint64 pid = programma.processId();
     EXPECT_TRUE(wachtOp([&] { return vangtSignaal(pid, GetParam().Signaal); }, 30000));
-    QThread::msleep(GetParam().NaMs);
+    if (GetParam().BijDeNaamvraag) {
+        QByteArray verslag;
+        ASSERT_TRUE(wachtOp([&] { return naamvraagGetekend(programma, verslag); }, 60000))
+            << "the name box never showed";
+    }
     ::kill(static_cast<pid_t>(pid), GetParam().Signaal);
     ASSERT_TRUE(programma.waitForFinished(30000));
     EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
@@ -69,10 +99,9 @@ TEST_P(HetProgramma, EindigtNormaalOpEenSignaal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Momenten, HetProgramma,
-                         ::testing::Values(Moment{"SigtermMeteen", SIGTERM, 0},
-                                           Moment{"SigintMeteen", SIGINT, 0},
-                                           // The name box of the start-up is open by then.
-                                           Moment{"SigtermBijDeNaamvraag", SIGTERM, 4500}),
+                         ::testing::Values(Moment{"SigtermMeteen", SIGTERM, false},
+                                           Moment{"SigintMeteen", SIGINT, false},
+                                           Moment{"SigtermBijDeNaamvraag", SIGTERM, true}),
                          GevalNaam);
 
 class TijdensHetSchrijven : public ::testing::TestWithParam<int> {};

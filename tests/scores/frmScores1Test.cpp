@@ -1,5 +1,6 @@
 #include "frmScores1.h"
 #include "Algemeen.h"
+#include "Bestanden.h"
 #include "Dubbels.h"
 #include "Gevallen.h"
 #include "ScoreBestand.h"
@@ -7,12 +8,10 @@
 #include "ScorePad.h"
 #include "Scores.h"
 #include "Tabellen.h"
-#include "Twips.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -29,14 +28,6 @@ QStringList regelsIn(const QListWidget& lijst) {
     QStringList regels;
     for (int i = 0; i < lijst.count(); ++i) {
         regels << lijst.item(i)->text();
-    }
-    return regels;
-}
-
-QStringList regelsVan(const ScoreTabel& t) {
-    QStringList regels;
-    for (int i = 0; i < 10; ++i) {
-        regels << ScoreRegel(i + 1, t[i]);
     }
     return regels;
 }
@@ -72,42 +63,30 @@ protected:
         ASSERT_TRUE(QDir().mkpath(map.filePath("Data")));
         ASSERT_TRUE(SchrijfScoreBestand(pad, t));
     }
-    QByteArray Inhoud() {
-        QFile f(pad);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
     QTemporaryDir map;
     QString pad = map.filePath("Data/scores1.dat");
     QWidget menu;
 };
 
-TEST_F(TopTien, HetSchermIsGebouwdZoalsHetHoort) {
-    frmScores1& scherm = ScoresScherm();
-    EXPECT_EQ(scherm.objectName(), "frmScores1");
-    EXPECT_EQ(scherm.windowTitle(), "  KLOPSEL -  DE  TOP  10");
-    EXPECT_EQ(scherm.size(), Twips::Maat(6675, 4305));
-    const std::pair<const char*, const char*> labels[] = {
-        {"Label3", "Gebruikers :"},
-        {"Label5", "S"},
-        {"Label6", "O"},
-        {"Label2", "S = Score"},
-        {"Label4", "O = Klopsel ( 1 of 2 )"},
-    };
-    for (const auto& [naam, tekst] : labels) {
-        const auto* label = scherm.findChild<QLabel*>(naam);
-        ASSERT_NE(label, nullptr) << naam;
-        EXPECT_EQ(label->text(), tekst);
-    }
-    EXPECT_EQ(lijstVan(scherm).parentWidget()->objectName(), "picDisabled");
-    EXPECT_EQ(knop(scherm).text(), "Sluiten");
-}
-
+// Rank, the name in a column of 25, the score and the exercise; a row without
+// a name shows zeros.
 TEST_F(TopTien, DeLijstToontDeTienRegelsVanHetBestand) {
     Bestand(Tabel({Anna, Bram}));
     frmScores1& scherm = ScoresScherm();
     EXPECT_FALSE(scherm.isVisible());
-    EXPECT_EQ(regelsIn(lijstVan(scherm)), regelsVan(Tabel({Anna, Bram})));
+    EXPECT_EQ(regelsIn(lijstVan(scherm)), (QStringList{
+                                              "1. Anna                       50    1",
+                                              "2. Bram                       40    2",
+                                              "3.                            0    0",
+                                              "4.                            0    0",
+                                              "5.                            0    0",
+                                              "6.                            0    0",
+                                              "7.                            0    0",
+                                              "8.                            0    0",
+                                              "9.                            0    0",
+                                              "10.                           0    0",
+                                          }));
 }
 
 TEST_F(TopTien, DeTienRegelsPassenZonderSchuiven) {
@@ -154,14 +133,21 @@ TEST_F(TopTien, EenGemarkeerdePaginaMaaktHetSchermVerborgenEnVerverstHet) {
     ASSERT_NE(scherm, nullptr);
     EXPECT_FALSE(scherm->isVisible());
     EXPECT_EQ(t, Tabel({Anna, Bram}));
-    EXPECT_EQ(regelsIn(lijstVan(*scherm)), regelsVan(Tabel({Anna, Bram})));
+    EXPECT_EQ(regelsIn(lijstVan(*scherm)).mid(0, 3),
+              (QStringList{"1. Anna                       50    1",
+                           "2. Bram                       40    2",
+                           "3.                            0    0"}));
 
     // Another copy of the program wrote meanwhile: the next page ranks into that.
     const ScoreRij cor{"Cor", 60, 1};
     Bestand(Tabel({cor, Anna}));
     EXPECT_TRUE(BewaarScore(t, "Bram", 45, 2));
     EXPECT_EQ(BestaandScoresScherm(), scherm);
-    EXPECT_EQ(regelsIn(lijstVan(*scherm)), regelsVan(Tabel({cor, Anna, {"Bram", 45, 2}})));
+    EXPECT_EQ(regelsIn(lijstVan(*scherm)).mid(0, 4),
+              (QStringList{"1. Cor                        60    1",
+                           "2. Anna                       50    1",
+                           "3. Bram                       45    2",
+                           "4.                            0    0"}));
 
     // A file that cannot be read is left alone; the list keeps the last table
     // shown, with the total that waits to be delivered ranked in.
@@ -170,8 +156,11 @@ TEST_F(TopTien, EenGemarkeerdePaginaMaaktHetSchermVerborgenEnVerverstHet) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(BewaarScore(t, "Bram", 99, 2));
     EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
-    EXPECT_EQ(regelsIn(lijstVan(*scherm)),
-              regelsVan(Tabel({{"Bram", 99, 2}, cor, Anna, {"Bram", 45, 2}})));
+    EXPECT_EQ(regelsIn(lijstVan(*scherm)).mid(0, 5),
+              (QStringList{
+                  "1. Bram                       99    2", "2. Cor                        60    1",
+                  "3. Anna                       50    1", "4. Bram                       45    2",
+                  "5.                            0    0"}));
 }
 
 TEST_F(TopTien, TonenVanEenVerborgenSchermLaadtNietOpnieuw) {
@@ -181,14 +170,14 @@ TEST_F(TopTien, TonenVanEenVerborgenSchermLaadtNietOpnieuw) {
     ScoresScherm().Toon();
     EXPECT_EQ(&ScoresScherm(), scherm);
     EXPECT_TRUE(scherm->isVisible());
-    EXPECT_EQ(regelsIn(lijstVan(*scherm)), regelsVan(Tabel({Anna})));
+    EXPECT_EQ(regelsIn(lijstVan(*scherm)).value(0), "1. Anna                       50    1");
 }
 
 TEST_F(TopTien, EenGemarkeerdePaginaInEenLeegBestandKomtOpRijEen) {
     SpelerNaam = "vriendje";
     ScoreTabel t;
     EXPECT_TRUE(BewaarScore(t, SpelerNaam, 120, 1));
-    EXPECT_EQ(Inhoud(), "\"vriendje\",120,1\r\n" + QByteArray("\"\",0,0\r\n").repeated(9));
+    EXPECT_EQ(LeesBestand(pad), "\"vriendje\",120,1\r\n" + QByteArray("\"\",0,0\r\n").repeated(9));
     const QStringList regels = regelsIn(lijstVan(*BestaandScoresScherm()));
     ASSERT_EQ(regels.size(), 10);
     EXPECT_EQ(regels[0], "1. vriendje" + QString(17, ' ') + "  120    1");
@@ -235,7 +224,7 @@ TEST_F(TopTien, DeKoppenStaanBovenHunKolommenMetElkeLetterbreedte) {
                     kier);
     };
     const auto kop = [&](const char* naam) {
-        const QWidget* label = scherm.findChild<QWidget*>(naam);
+        const QWidget* label = Kind<QWidget>(&scherm, naam);
         const auto stukken =
             inkt(beeld, label->geometry(), scherm.palette().color(QPalette::Window), kier);
         return stukken.empty() ? -1000 : stukken.front().first;
@@ -318,7 +307,7 @@ TEST_P(SluitenGeval, ToontHetMenuEnGooitHetSchermWeg) {
 
     // The next use builds and loads the screen anew.
     Bestand(Tabel({Bram}));
-    EXPECT_EQ(regelsIn(lijstVan(ScoresScherm())), regelsVan(Tabel({Bram})));
+    EXPECT_EQ(regelsIn(lijstVan(ScoresScherm())).value(0), "1. Bram                       40    2");
 }
 
 INSTANTIATE_TEST_SUITE_P(

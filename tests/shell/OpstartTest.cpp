@@ -2,6 +2,7 @@
 #include "DataMap.h"
 #include "Dubbels.h"
 #include "Muziek.h"
+#include "Trekkingen.h"
 #include "Willekeur.h"
 #include "frmIntro.h"
 #include "frmKlopsel.h"
@@ -71,9 +72,19 @@ TEST_F(Opstart, NaamWordtAlleenVriendjeAlsHijLeegIs) {
 TEST_F(Opstart, OpstartLooptEenKeerInDeJuisteVolgorde) {
     bool menuZichtbaar = false;
     bool introNogOpen = false;
+    // What plays while the child types the name: the start-up tune, started
+    // from its beginning after its file was set, and not stopped since.
+    const QString deuntje = "bestand " + data.Pad("Geluid", "cooleys.mid");
+    bool deuntjeSpeelt = false;
     dialogen.BijInvoer = [&](const QString&) {
         menuZichtbaar = ZichtbaarScherm<frmMenu>() != nullptr;
         introNogOpen = ZichtbaarScherm<frmIntro>() != nullptr;
+        const QStringList& h = audio.Handelingen;
+        const QStringList bestanden = h.filter("bestand");
+        deuntjeSpeelt = audio.Toestand == Audio::Speelt &&
+                        bestanden.value(bestanden.size() - 1) == deuntje &&
+                        h.lastIndexOf(deuntje) < h.lastIndexOf("speel") &&
+                        h.lastIndexOf("stop") < h.lastIndexOf("speel");
     };
     auto* intro = new frmIntro();
     intro->Toon();
@@ -91,9 +102,7 @@ TEST_F(Opstart, OpstartLooptEenKeerInDeJuisteVolgorde) {
     EXPECT_TRUE(intro->IsOntladen());
     EXPECT_FALSE(timer1->isActive());
     ASSERT_NE(MuziekHost(), nullptr);
-    // Host Load (start, off, on), then the intro's own start, off, on.
-    EXPECT_EQ(audio.Handelingen.filter("speel").size(), 4);
-    EXPECT_EQ(audio.Handelingen.filter("stop").size(), 2);
+    EXPECT_TRUE(deuntjeSpeelt) << audio.Handelingen.join(", ").toStdString();
     EXPECT_EQ(audio.Toestand, Audio::Speelt);
     EXPECT_NE(ZichtbaarScherm<frmMenu>(), nullptr);
 }
@@ -150,10 +159,7 @@ TEST_F(Opstart, EenWoordenlijstDieGeenRijKanVullenStuurtHetKindTerugNaarHetMenu)
     const QString pad = data.Pad("Data", "klopsel.txt");
     for (const auto& g : gevallen) {
         const std::string wat = g.Fragment.toStdString();
-        // Draws that pick the lines 2, 3, ... in turn.
-        auto volgende = std::make_shared<int>(2);
-        Willekeur::ZetBron(
-            [volgende] { return (static_cast<float>((*volgende)++) - 0.5f) / 956.0f; });
+        TrekRegelsVanaf(2);
         const auto zetLijst = [&] {
             if (g.Lijst.isNull()) {
                 QFile::remove(pad);

@@ -1,10 +1,9 @@
 #include "Algemeen.h"
-#include "DataMap.h"
 #include "Dialogen.h"
 #include "Dubbels.h"
 #include "Scherm.h"
+#include "SchermFixture.h"
 #include "Twips.h"
-#include "Willekeur.h"
 #include "frmEinde.h"
 #include "frmKlopsel.h"
 #include "frmScores1.h"
@@ -23,27 +22,17 @@
 namespace {
 const QString Opmaak = "<u>Sam</u> &amp; <s>Kim</s>";
 
-class SchermTekst : public ::testing::Test {
+class SchermTekst : public SchermFixture {
 protected:
     void SetUp() override {
+        SchermFixture::SetUp();
         data.Schrijf(
             "Data", "klopsel.txt",
             QByteArray("<u>Sam</u> &amp; <s>Kim</s>|2|<b>a</b>|&lt;i&gt;||\r\n").repeated(956));
-        Willekeur::ZetBron([] { return 0.5f; });
         ZetMenu(&menu);
     }
-    void TearDown() override {
-        Willekeur::ZetBron({});
-        ZetMenu(nullptr);
-        Twips::ZetFactor(1.0);
-        delete BestaandScoresScherm();
-    }
 
-    DataMap data;
     QWidget menu;
-    ScriptDialogen& dialogen = ZetScriptDialogen();
-    OpnameAudio& audio = ZetOpnameAudio();
-    OpnameBureaublad& bureaublad = ZetOpnameBureaublad();
 };
 
 // The label of a real message box for a text the program asked to show.

@@ -1,8 +1,7 @@
 #include "Algemeen.h"
-#include "DataMap.h"
 #include "Dubbels.h"
+#include "SchermFixture.h"
 #include "Twips.h"
-#include "Willekeur.h"
 #include "frmEinde.h"
 #include "frmGebruik.h"
 #include "frmHelp.h"
@@ -29,24 +28,13 @@
 // fonts, at the layout factors of 800 x 600, 1366 x 768, 1920 x 1080 and
 // 3840 x 2160: no last letter and no descender is cut off.
 namespace {
-class TekstPast : public ::testing::Test {
+class TekstPast : public SchermFixture {
 protected:
     void SetUp() override {
+        SchermFixture::SetUp();
         data.Geleverd();
-        Willekeur::ZetBron([] { return 0.5f; });
         SpelerNaam = QStringLiteral("vriendje");
     }
-    void TearDown() override {
-        Willekeur::ZetBron({});
-        ZetMenu(nullptr);
-        Twips::ZetFactor(1.0);
-        delete BestaandScoresScherm();
-    }
-
-    DataMap data;
-    ScriptDialogen& dialogen = ZetScriptDialogen();
-    OpnameAudio& audio = ZetOpnameAudio();
-    OpnameBureaublad& bureaublad = ZetOpnameBureaublad();
 };
 
 // Where the text leaves ink, drawn in the control's font as the control draws

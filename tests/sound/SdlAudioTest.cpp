@@ -1,5 +1,7 @@
 #include "Audio.h"
+#include "Bestanden.h"
 #include "DataMap.h"
+#include "Omgeving.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,30 +61,22 @@ int audioDraden() {
 class SdlAudioOpSchijf : public ::testing::Test {
 protected:
     void SetUp() override {
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(uitvoer_));
         data_.Geleverd();
         audio_ = MaakSdlAudio();
         audio_->Open();
     }
-    void TearDown() override {
-        audio_.reset();
-        qputenv("SDL_AUDIODRIVER", "dummy");
-    }
+    void TearDown() override { audio_.reset(); }
 
     void speelDeuntje() {
-        const QString pad = map_.filePath("tune.mid");
-        QFile midi(pad);
-        ASSERT_TRUE(midi.open(QIODevice::WriteOnly));
-        midi.write(MaakMidi());
-        midi.close();
-        audio_->ZetBestand(pad);
+        audio_->ZetBestand(SchrijfBestand(map_.filePath("tune.mid"), MaakMidi()));
         audio_->Speel();
     }
 
     DataMap data_;
     QTemporaryDir map_;
     const QString uitvoer_ = map_.filePath("uit.raw");
+    const OmgevingsVariabele driver_{"SDL_AUDIODRIVER", "disk"};
+    const OmgevingsVariabele bestand_{"SDL_DISKAUDIOFILE", QFile::encodeName(uitvoer_)};
     std::unique_ptr<Audio> audio_;
 };
 } // namespace

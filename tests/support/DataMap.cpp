@@ -1,14 +1,17 @@
 #include "DataMap.h"
 
+#include "Bestanden.h"
 #include "DataPad.h"
 #include "ScorePad.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 DataMap::DataMap() {
@@ -32,14 +35,11 @@ QString DataMap::Pad(const QString& map, const QString& naam) const {
 }
 
 void DataMap::Schrijf(const QString& map, const QString& naam, const QByteArray& inhoud) const {
-    QFile f(Pad(map, naam));
-    f.open(QIODevice::WriteOnly);
-    f.write(inhoud);
+    SchrijfBestand(Pad(map, naam), inhoud);
 }
 
 QByteArray DataMap::Lees(const QString& map, const QString& naam) const {
-    QFile f(Pad(map, naam));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return LeesBestand(Pad(map, naam));
 }
 
 void DataMap::Geleverd() const {
@@ -68,7 +68,11 @@ void DataMap::Woordenlijst(int regels) const {
 void DataMap::Plaatje(const QString& map, const QString& naam) const {
     QImage beeld(8, 6, QImage::Format_RGB32);
     beeld.fill(Qt::darkGreen);
-    beeld.save(Pad(map, naam), naam.endsWith(".jpg") ? "JPG" : "PNG");
+    QByteArray inhoud;
+    QBuffer buffer(&inhoud);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(beeld.save(&buffer, naam.endsWith(".jpg") ? "JPG" : "PNG")) << naam.toStdString();
+    Schrijf(map, naam, inhoud);
 }
 
 namespace {

@@ -12,6 +12,7 @@ public:
     ~DataMap();
 
     QString Pad(const QString& map, const QString& naam) const;
+    // A failed write fails the test and stops it.
     void Schrijf(const QString& map, const QString& naam, const QByteArray& inhoud) const;
     QByteArray Lees(const QString& map, const QString& naam) const;
 
@@ -19,8 +20,8 @@ public:
     void Geleverd() const;
     // A word list of `regels` lines, line n being `woordN|2|woord|N||`.
     void Woordenlijst(int regels = 956) const;
-    // A small picture file of the given format ("JPG", "GIF" is written as PNG
-    // data, which the loader recognises by content).
+    // A small picture file: JPEG data for a name ending in ".jpg", PNG data for
+    // any other (a ".gif" too, which the loader recognises by content).
     void Plaatje(const QString& map, const QString& naam) const;
 
 private:

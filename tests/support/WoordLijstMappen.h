@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Bestanden.h"
 #include "DataPad.h"
+#include "Omgeving.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,30 +15,16 @@
 class WoordLijstMappen : public ::testing::Test {
 protected:
     void SetUp() override {
-        oudConfig_ = qgetenv("XDG_CONFIG_HOME");
-        oudData_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_CONFIG_HOME", map_.filePath("config").toUtf8());
-        qputenv("XDG_DATA_HOME", map_.filePath("data").toUtf8());
         QDir(map_.path()).mkpath("klas");
         ZetDataRoot(map_.filePath("root"));
         geleverd_ = map_.filePath("root/Data/klopsel.txt");
-        Zet(geleverd_, "geleverd|3|ge|le|verd|\r\n");
+        SchrijfBestand(geleverd_, "geleverd|3|ge|le|verd|\r\n");
     }
-    void TearDown() override {
-        ZetDataRoot({});
-        qputenv("XDG_CONFIG_HOME", oudConfig_);
-        qputenv("XDG_DATA_HOME", oudData_);
-    }
-    static void Zet(const QString& pad, const QByteArray& inhoud) {
-        QDir().mkpath(QFileInfo(pad).absolutePath());
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
-    }
+    void TearDown() override { ZetDataRoot({}); }
     // Names `pad` in klopsel.conf as the class's word list.
     void KlasLijst(const QString& pad) {
-        Zet(map_.filePath("config/klopsel/klopsel.conf"),
-            "[Woorden]\nBestand=" + pad.toUtf8() + "\n");
+        SchrijfBestand(map_.filePath("config/klopsel/klopsel.conf"),
+                       "[Woorden]\nBestand=" + pad.toUtf8() + "\n");
     }
     // This account's own list.
     QString Eigen() const { return map_.filePath("data/klopsel/Data/klopsel.txt"); }
@@ -47,6 +33,6 @@ protected:
     QString geleverd_;
 
 private:
-    QByteArray oudConfig_;
-    QByteArray oudData_;
+    OmgevingsVariabele config_{"XDG_CONFIG_HOME", map_.filePath("config")};
+    OmgevingsVariabele data_{"XDG_DATA_HOME", map_.filePath("data")};
 };

@@ -1,3 +1,4 @@
+#include "Bestanden.h"
 #include "Bronnen.h"
 #include "Opdrachtregel.h"
 
@@ -7,7 +8,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -267,7 +267,7 @@ protected:
 
     std::string schrijf(const std::string& naam, const std::string& inhoud) {
         const std::filesystem::path pad = map_ / naam;
-        std::ofstream(pad, std::ios::binary) << inhoud;
+        SchrijfBestand(QString::fromStdString(pad.string()), QByteArray::fromStdString(inhoud));
         return pad.string();
     }
 

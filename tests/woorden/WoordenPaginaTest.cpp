@@ -1,5 +1,6 @@
 #include "WoordenPagina.h"
 #include "DataPad.h"
+#include "Dubbels.h"
 #include "WoordLijst.h"
 #include "WoordLijstMappen.h"
 
@@ -23,17 +24,8 @@ protected:
         klas_ = map_.filePath("klas/woorden.txt");
         KlasLijst(klas_);
     }
-    static QByteArray lees(const QString& pad) {
-        QFile f(pad);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    template <class T> static T* kind(QWidget& pagina, const char* naam) {
-        T* w = pagina.findChild<T*>(naam);
-        EXPECT_NE(w, nullptr) << naam;
-        return w;
-    }
     static void typWoorden(QWidget& pagina, const QStringList& woorden) {
-        auto* vak = kind<QPlainTextEdit>(pagina, "txtWoorden");
+        auto* vak = Kind<QPlainTextEdit>(&pagina, "txtWoorden");
         vak->setFocus();
         QTest::keyClick(vak, Qt::Key_End, Qt::ControlModifier);
         if (!vak->toPlainText().isEmpty() && !vak->toPlainText().endsWith('\n')) {
@@ -46,7 +38,7 @@ protected:
     }
     // The row of a word as the table shows it: the word, four boxes and the remark.
     static QStringList rij(QWidget& pagina, int r) {
-        auto* tabel = kind<QTableWidget>(pagina, "tblWoorden");
+        auto* tabel = Kind<QTableWidget>(&pagina, "tblWoorden");
         QStringList cellen;
         for (int k = 0; k < tabel->columnCount(); ++k) {
             cellen << (tabel->item(r, k) ? tabel->item(r, k)->text() : QString());
@@ -60,7 +52,7 @@ protected:
 TEST_F(WoordenPaginaTest, WoordenTypenEenSplitsingVerbeterenVoorDeKlasBewarenEnHeropenen) {
     WoordenPagina pagina;
     typWoorden(pagina, {"oma", "piano", "douche", "gymles"});
-    auto* tabel = kind<QTableWidget>(pagina, "tblWoorden");
+    auto* tabel = Kind<QTableWidget>(&pagina, "tblWoorden");
     ASSERT_EQ(tabel->rowCount(), 4);
     EXPECT_EQ(rij(pagina, 0), QStringList({"oma", "o", "ma", "", "", ""}));
     EXPECT_EQ(rij(pagina, 1), QStringList({"piano", "pi", "a", "no", "", ""}));
@@ -73,19 +65,19 @@ TEST_F(WoordenPaginaTest, WoordenTypenEenSplitsingVerbeterenVoorDeKlasBewarenEnH
     tabel->item(2, 2)->setText("");
     EXPECT_EQ(rij(pagina, 2), QStringList({"douche", "douche", "", "", "", ""}));
 
-    kind<QPushButton>(pagina, "cmdBewaarKlas")->click();
-    EXPECT_EQ(lees(klas_),
+    Kind<QPushButton>(&pagina, "cmdBewaarKlas")->click();
+    EXPECT_EQ(LeesBestand(klas_),
               "oma|2|o|ma||\r\npiano|3|pi|a|no|\r\ndouche|1|douche|||\r\ngymles|2|gym|les||\r\n");
-    EXPECT_TRUE(kind<QLabel>(pagina, "lblBewaard")->text().startsWith("Bewaard voor de klas"));
+    EXPECT_TRUE(Kind<QLabel>(&pagina, "lblBewaard")->text().startsWith("Bewaard voor de klas"));
     // The children's program takes it from their next page on.
     const GekozenWoordLijst gebruikt = KiesWoordLijst(RegelEis::Oefening1);
     EXPECT_EQ(gebruikt.Pad, klas_);
     EXPECT_EQ(gebruikt.Regels.size(), 4);
 
     WoordenPagina opnieuw;
-    EXPECT_TRUE(kind<QLabel>(opnieuw, "lblInGebruik")->text().contains(klas_));
-    kind<QPushButton>(opnieuw, "cmdOpenLijst")->click();
-    EXPECT_EQ(kind<QPlainTextEdit>(opnieuw, "txtWoorden")->toPlainText(),
+    EXPECT_TRUE(Kind<QLabel>(&opnieuw, "lblInGebruik")->text().contains(klas_));
+    Kind<QPushButton>(&opnieuw, "cmdOpenLijst")->click();
+    EXPECT_EQ(Kind<QPlainTextEdit>(&opnieuw, "txtWoorden")->toPlainText(),
               "oma\npiano\ndouche\ngymles");
     // The list's own split, not a new proposal.
     EXPECT_EQ(rij(opnieuw, 2), QStringList({"douche", "douche", "", "", "", ""}));
@@ -100,26 +92,26 @@ TEST_F(WoordenPaginaTest, EenWoordDatNietKanWordtMeteenGemeldEnNietBewaard) {
     EXPECT_EQ(rij(pagina, 1).last(),
               "Kan niet: Dit woord heeft 5 klankgroepen (mond-har-mo-ni-ca); er passen er 4: kies "
               "een korter woord");
-    kind<QPushButton>(pagina, "cmdBewaarKlas")->click();
+    Kind<QPushButton>(&pagina, "cmdBewaarKlas")->click();
     EXPECT_FALSE(QFile::exists(klas_));
     EXPECT_TRUE(
-        kind<QLabel>(pagina, "lblBewaard")->text().startsWith("Niet bewaard: \"mondharmonica\""));
+        Kind<QLabel>(&pagina, "lblBewaard")->text().startsWith("Niet bewaard: \"mondharmonica\""));
 
     // For this account only, once the word is gone.
-    auto* vak = kind<QPlainTextEdit>(pagina, "txtWoorden");
+    auto* vak = Kind<QPlainTextEdit>(&pagina, "txtWoorden");
     vak->setPlainText("kat\n");
-    kind<QPushButton>(pagina, "cmdBewaarMij")->click();
-    EXPECT_EQ(lees(EigenWoordLijstPad()), "kat|1|kat|||\r\n");
+    Kind<QPushButton>(&pagina, "cmdBewaarMij")->click();
+    EXPECT_EQ(LeesBestand(EigenWoordLijstPad()), "kat|1|kat|||\r\n");
 }
 
 TEST_F(WoordenPaginaTest, ZegtBijHetOpenenWaaromDeKlassenlijstNietGebruiktWordt) {
-    Zet(klas_, "kat|1|kat||\r\n");
+    SchrijfBestand(klas_, "kat|1|kat||\r\n");
     WoordenPagina pagina;
-    const QString melding = kind<QLabel>(pagina, "lblWoordenMelding")->text();
+    const QString melding = Kind<QLabel>(&pagina, "lblWoordenMelding")->text();
     EXPECT_EQ(melding, KiesWoordLijst(RegelEis::Oefening1).Overgeslagen.join('\n'));
     EXPECT_TRUE(melding.contains("Regel 1: Er ontbreekt 1 |-teken")) << melding.toStdString();
     EXPECT_EQ(pagina.Melding(), melding);
-    EXPECT_FALSE(kind<QLabel>(pagina, "lblWoordenMelding")->isHidden());
+    EXPECT_FALSE(Kind<QLabel>(&pagina, "lblWoordenMelding")->isHidden());
 }
 
 } // namespace
