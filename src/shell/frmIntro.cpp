@@ -79,11 +79,14 @@ void frmIntro::Timer1_Timer() {
     gestart_ = true;
     timer1_->stop();
 
-    // The host's Load starts the start-up tune, so the menu opens with it
-    // playing. Running StartMuziek, MuziekAanUit, MuziekAanUit once more here
-    // would only start the same tune again from its beginning at once.
+    // The host's Load has just run these three; start-up runs them once more,
+    // as it always has. They end as they began, with the start-up tune
+    // playing, only started again from its beginning: no ear can tell.
     auto* muziek = new frmMuziek();
     muziek->Laad();
+    StartMuziek();
+    MuziekAanUit();
+    MuziekAanUit();
 
     auto* menu = new frmMenu();
     menu->Laad();
