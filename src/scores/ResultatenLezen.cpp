@@ -1,6 +1,7 @@
 #include "ResultatenLezen.h"
 
 #include "Csv.h"
+#include "GewoonBestand.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -473,7 +474,7 @@ QString foutTekst(int fout) {
     case EISDIR:
         return QStringLiteral("het is een map");
     default:
-        return QString::fromLocal8Bit(std::strerror(fout));
+        return FoutTekst(fout);
     }
 }
 

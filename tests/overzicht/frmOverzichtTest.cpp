@@ -302,12 +302,16 @@ TEST(frmOverzicht, EenLogDatNietGelezenKanWordtNietVoorLeegAangezien) {
     ASSERT_TRUE(QDir().mkpath(alsMap));
     const QString fifo = map.filePath("fifo.csv");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A link to itself: a rarer reason, still said in Dutch.
+    const QString lus = map.filePath("lus.csv");
+    ASSERT_TRUE(QFile::link(lus, lus));
     const struct {
         QString Pad;
         const char* Deel;
     } gevallen[] = {
         {alsMap, "kan niet gelezen worden: het is een map"},
         {fifo, "kan niet gelezen worden: het is een FIFO"},
+        {lus, "kan niet gelezen worden: het pad loopt via een symbolische koppeling"},
         {"/nergens/klas 3b/resultaten.csv", "De map van het logboek is er niet"},
     };
     for (const auto& g : gevallen) {
