@@ -31,7 +31,7 @@ protected:
         animatie->Start();
     }
 
-    QTimer* tmrAnimGif() const { return menu->findChild<QTimer*>("tmrAnimGif"); }
+    QTimer* tmrAnimGif() const { return Kind<QTimer>(menu.get(), "tmrAnimGif"); }
 
     // The element shown, after checking that it is the only one.
     int Getoond() const {
@@ -55,7 +55,6 @@ TEST_F(AnimatieOpHetMenu, StartLaadtKogelsEnToontHetEersteFrame) {
     StartMet({10, 20, 30});
     EXPECT_EQ(txtAnimGif->text(), DataPad("Beeld", "kogels.gif"));
     EXPECT_TRUE(Berichten().isEmpty());
-    ASSERT_NE(tmrAnimGif(), nullptr);
     EXPECT_EQ(imgAnimGif->Count(), 3);
     EXPECT_EQ(Getoond(), 0);
     EXPECT_EQ(Interval(), 100);

@@ -58,9 +58,9 @@ TEST_F(EigenData, DeWoordenlijstVanDeLeerkrachtVultDePaginaMetGeleverdeGeluidenE
     s.Toon();
     ASSERT_TRUE(dialogen.Berichten.empty()) << dialogen.Berichten[0].Tekst.toStdString();
     for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(s.findChild<QLabel*>(ArrayNaam("lblWoord", k))->text(), "raket");
-        EXPECT_EQ(s.findChild<QLineEdit*>(ArrayNaam("txtOplossing1", k))->text(), "ra");
-        EXPECT_EQ(s.findChild<QLineEdit*>(ArrayNaam("txtOplossing2", k))->text(), "ket");
+        EXPECT_EQ(Kind<QLabel>(&s, ArrayNaam("lblWoord", k))->text(), "raket");
+        EXPECT_EQ(Kind<QLineEdit>(&s, ArrayNaam("txtOplossing1", k))->text(), "ra");
+        EXPECT_EQ(Kind<QLineEdit>(&s, ArrayNaam("txtOplossing2", k))->text(), "ket");
     }
     EXPECT_EQ(s.GoedGeluid(), LeesBestand(Geinstalleerd("Geluid/goed.wav")));
     EXPECT_FALSE(s.GoedGeluid().isEmpty());
@@ -79,7 +79,7 @@ TEST_F(EigenData, EenEigenLijstVanEenWoordVultDeHelePagina) {
     s.Laad();
     EXPECT_TRUE(dialogen.Berichten.empty());
     for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(s.findChild<QLabel*>(QStringLiteral("lblWoord(%1)").arg(k))->text(), "raket");
+        EXPECT_EQ(Kind<QLabel>(&s, QStringLiteral("lblWoord(%1)").arg(k))->text(), "raket");
     }
 }
 

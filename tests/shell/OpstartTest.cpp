@@ -109,12 +109,11 @@ TEST_F(Opstart, OpstartLooptEenKeerInDeJuisteVolgorde) {
 
 TEST_F(Opstart, IntroToontZijnTekstenEnAllesPastErin) {
     frmIntro intro;
-    EXPECT_EQ(intro.findChild<QLabel*>("Label1")->text(), "Klopsel");
-    EXPECT_EQ(intro.findChild<QLabel*>("lblVersion")->text(), "Versie 1.0");
-    EXPECT_EQ(intro.findChild<QLabel*>("lblIntro2")->text(),
-              "DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).");
+    EXPECT_EQ(Kind<QLabel>(&intro, "Label1")->text(), "Klopsel");
+    EXPECT_EQ(Kind<QLabel>(&intro, "lblVersion")->text(), "Versie 1.0");
+    EXPECT_EQ(Kind<QLabel>(&intro, "lblIntro2")->text(), "DEZE SOFTWARE IS \"FREEWARE\" (GRATIS).");
     EXPECT_EQ(
-        intro.findChild<QLabel*>("lblIntro3")->text(),
+        Kind<QLabel>(&intro, "lblIntro3")->text(),
         "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MOLVEX\" VOOR MEER UITLEG.");
     // Nothing is cut off: every control lies whole inside the frame, and the
     // frame inside the window's raised edge.
@@ -135,7 +134,7 @@ TEST_F(Opstart, MenuOpentEenOefeningEnVerdwijnt) {
     EXPECT_FALSE(menu->isVisible());
     auto* scherm = ZichtbaarScherm<frmKlopsel1>();
     ASSERT_NE(scherm, nullptr);
-    EXPECT_EQ(scherm->findChild<QLabel*>("lblWoord(0)")->isVisible(), true);
+    EXPECT_EQ(Kind<QLabel>(scherm, "lblWoord(0)")->isVisible(), true);
 }
 
 TEST_F(Opstart, EenWoordenlijstDieGeenRijKanVullenStuurtHetKindTerugNaarHetMenu) {
@@ -177,9 +176,9 @@ TEST_F(Opstart, EenWoordenlijstDieGeenRijKanVullenStuurtHetKindTerugNaarHetMenu)
             ASSERT_NE(scherm, nullptr) << wat;
             ASSERT_FALSE(menu->isVisible()) << wat;
             zetLijst();
-            scherm->findChild<QPushButton*>("cmdJuist")->click();
+            Kind<QPushButton>(scherm, "cmdJuist")->click();
             dialogen.Berichten.clear();
-            scherm->findChild<QPushButton*>("cmdVolgende")->click();
+            Kind<QPushButton>(scherm, "cmdVolgende")->click();
         }
         ASSERT_EQ(dialogen.Berichten.size(), 1u) << wat;
         const GetoondBericht& bericht = dialogen.Berichten[0];
@@ -214,7 +213,7 @@ TEST_F(Opstart, IntroHeeftEenVensterRandEnEenOmlijndKader) {
     EXPECT_NE(beeld.pixelColor(beeld.width() - 1, midden), grijs);
     EXPECT_NE(beeld.pixelColor(midden, 0), grijs);
     EXPECT_NE(beeld.pixelColor(midden, beeld.height() - 1), grijs);
-    const QRect kader = intro.findChild<QWidget*>("FrameIntro")->geometry();
+    const QRect kader = Kind<QWidget>(&intro, "FrameIntro")->geometry();
     EXPECT_NE(beeld.pixelColor(kader.left(), kader.center().y()), grijs);
     EXPECT_NE(beeld.pixelColor(kader.center().x(), kader.bottom()), grijs);
 }

@@ -38,7 +38,7 @@ protected:
 // The label of a real message box for a text the program asked to show.
 QLabel* boxLabel(std::unique_ptr<QMessageBox>& box, const GetoondBericht& bericht) {
     box = MaakBerichtBox(bericht.Titel, bericht.Tekst, bericht.Pictogram, bericht.Knoppen);
-    return box->findChild<QLabel*>("qt_msgbox_label");
+    return Kind<QLabel>(box.get(), "qt_msgbox_label");
 }
 } // namespace
 
@@ -58,7 +58,7 @@ TEST_F(SchermTekst, BuitenTekstStaatLetterlijkOpElkScherm) {
         s->cmdJuist_Click();
         const GetoondBericht& b = dialogen.Berichten.at(0);
         box = MaakBerichtBox(b.Titel, b.Tekst, b.Pictogram, b.Knoppen);
-        return box->findChild<QLabel*>("qt_msgbox_label");
+        return Kind<QLabel>(box.get(), "qt_msgbox_label");
     };
     struct Geval {
         const char* Waar;
@@ -69,9 +69,9 @@ TEST_F(SchermTekst, BuitenTekstStaatLetterlijkOpElkScherm) {
         {"naam op het slotscherm", [&] { return Kind<QLabel>(open(new frmEinde()), "lblNaam"); },
          Opmaak},
         {"woord in oefening 1",
-         [&] { return open(new frmKlopsel1())->findChild<QLabel*>("lblWoord(0)"); }, Opmaak},
+         [&] { return Kind<QLabel>(open(new frmKlopsel1()), "lblWoord(0)"); }, Opmaak},
         {"woord in oefening 2",
-         [&] { return open(new frmKlopsel2())->findChild<QLabel*>("lblWoord(0)"); }, Opmaak},
+         [&] { return Kind<QLabel>(open(new frmKlopsel2()), "lblWoord(0)"); }, Opmaak},
         {"oplossingen van oefening 1", [&] { return oplossingen(new frmKlopsel1()); },
          "<b>a</b> &lt;i&gt;  \r\n"},
         {"oplossingen van oefening 2", [&] { return oplossingen(new frmKlopsel2()); },

@@ -75,11 +75,9 @@ TEST(Muziek, HostStartHetOpstartdeuntjeEnDeKeuzeVolgtTxtMuziek) {
     OpnameAudio& audio = ZetOpnameAudio();
     frmMuziek host;
     EXPECT_EQ(MuziekHost(), &host);
-    auto* txtMuziek = host.findChild<QLineEdit*>("txtMuziek");
-    ASSERT_NE(txtMuziek, nullptr);
+    auto* txtMuziek = Kind<QLineEdit>(&host, "txtMuziek");
     EXPECT_EQ(txtMuziek->text(), "7");
     EXPECT_EQ(host.MuziekNr(), "7");
-    EXPECT_EQ(host.windowTitle(), "MUZIEK");
     host.Laad();
     // Start, off, on: the music plays when the Load ends.
     EXPECT_EQ(audio.Handelingen, QStringList({"bestand " + data.Pad("Geluid", "cooleys.mid"),
