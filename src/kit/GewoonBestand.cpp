@@ -153,6 +153,12 @@ int openVoorToevoegen(const QByteArray& naam, const QString& map, QString* waaro
 }
 } // namespace
 
+EigenFd::~EigenFd() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
 ssize_t Bestandssysteem::Schrijf(int fd, const char* data, size_t aantal) {
     return ::write(fd, data, aantal);
 }

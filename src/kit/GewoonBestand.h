@@ -70,6 +70,19 @@ bool VoegToeAanGewoonBestand(const QString& pad, QByteArrayView tekst, QByteArra
 // anything but a regular file of this user is left alone.
 void MaakDeelbaar(const QString& pad);
 
+// A file descriptor that closes itself, whichever way its scope ends.
+class EigenFd {
+public:
+    explicit EigenFd(int fd = -1) : fd_(fd) {}
+    ~EigenFd();
+    EigenFd(const EigenFd&) = delete;
+    EigenFd& operator=(const EigenFd&) = delete;
+    int Nummer() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 // The calls through which these functions change files. The program uses the
 // system's; a different one stands for a disk that fills up part-way or a
 // share whose renames are slow or hang.

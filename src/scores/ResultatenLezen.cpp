@@ -491,23 +491,6 @@ QString soortTekst(mode_t soort) {
     return QStringLiteral("het is een apparaat, geen gewoon bestand");
 }
 
-// Closes the file at the end of the reading, whichever way it ends.
-class Bestand {
-public:
-    explicit Bestand(int fd) : fd_(fd) {}
-    ~Bestand() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Bestand(const Bestand&) = delete;
-    Bestand& operator=(const Bestand&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 ResultatenLezing alsResultaten(const Logboek& log) {
     ResultatenLezing lezing;
     lezing.Overgeslagen = log.Overgeslagen;
@@ -553,8 +536,8 @@ LogboekLezing LeesLogboekBestand(const QString& pad, const std::atomic<bool>* st
                                  qint64 maximum) {
     const QByteArray naam = QFile::encodeName(pad);
     // Without blocking: a FIFO in the log's place must not hold the reading up.
-    Bestand bestand(::open(naam.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (bestand.fd() < 0) {
+    const EigenFd bestand(::open(naam.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (bestand.Nummer() < 0) {
         const int fout = errno;
         if (fout == ENOENT) {
             return QFileInfo(QFileInfo(pad).absolutePath()).isDir()
@@ -566,7 +549,7 @@ LogboekLezing LeesLogboekBestand(const QString& pad, const std::atomic<bool>* st
                            foutTekst(fout));
     }
     struct stat staat {};
-    if (::fstat(bestand.fd(), &staat) != 0) {
+    if (::fstat(bestand.Nummer(), &staat) != 0) {
         return nietGelezen(LogToestand::Onleesbaar, foutTekst(errno));
     }
     if (!S_ISREG(staat.st_mode)) {
@@ -583,7 +566,8 @@ LogboekLezing LeesLogboekBestand(const QString& pad, const std::atomic<bool>* st
         const qint64 stuk = std::min(BlokGrootte, maximum - gelezen);
         const qsizetype oud = buffer.size();
         buffer.resize(oud + stuk);
-        const ssize_t n = stuk > 0 ? ::read(bestand.fd(), buffer.data() + oud, size_t(stuk)) : 0;
+        const ssize_t n =
+            stuk > 0 ? ::read(bestand.Nummer(), buffer.data() + oud, size_t(stuk)) : 0;
         if (n < 0) {
             if (errno == EINTR) {
                 buffer.resize(oud);
@@ -596,7 +580,7 @@ LogboekLezing LeesLogboekBestand(const QString& pad, const std::atomic<bool>* st
         einde = n == 0 || gelezen >= maximum;
         if (gelezen >= maximum) {
             char meer = 0;
-            afgekapt = ::read(bestand.fd(), &meer, 1) == 1;
+            afgekapt = ::read(bestand.Nummer(), &meer, 1) == 1;
         }
         if (afgekapt) {
             // The line the limit falls in is not read, nor counted as damaged.

@@ -61,23 +61,6 @@ bool heeftBesturingsteken(const QString& tekst) {
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// A file descriptor that closes itself.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int Nummer() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // The folder of the settings file, found the way the program looks for the
 // computer's settings: the first folder of $XDG_CONFIG_DIRS, else /etc/xdg.
 std::optional<QString> instellingMap(QString* waarom) {
@@ -210,7 +193,7 @@ public:
             return QStringLiteral("De klasmap %1 kan niet gemaakt worden: %2.")
                 .arg(Aangehaald(map_), FoutTekst(errno));
         }
-        mapFd_ = std::make_unique<Fd>(
+        mapFd_ = std::make_unique<EigenFd>(
             ::open(pad.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat voor {};
         if (mapFd_->Nummer() < 0 || ::fstat(mapFd_->Nummer(), &voor) != 0) {
@@ -238,8 +221,8 @@ public:
         const QString pad = QDir(map_).filePath(naam);
         const QByteArray n = naarSysteem(naam);
         const int map = mapFd_->Nummer();
-        Fd fd(::openat(map, n.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                       0600));
+        EigenFd fd(::openat(map, n.constData(),
+                            O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         const bool gemaakt = fd.Nummer() >= 0;
         struct stat voor {};
         if (!gemaakt) {
@@ -257,7 +240,7 @@ public:
         }
         // Opened without blocking, and only what was checked: a FIFO or a device
         // put there since is never opened for real.
-        Fd bestaand(
+        EigenFd bestaand(
             gemaakt ? -1
                     : ::openat(map, n.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         const int f = gemaakt ? fd.Nummer() : bestaand.Nummer();
@@ -402,7 +385,7 @@ private:
     const QString map_;
     const QString groepNaam_;
     const gid_t groep_;
-    std::unique_ptr<Fd> mapFd_;
+    std::unique_ptr<EigenFd> mapFd_;
 };
 
 } // namespace
