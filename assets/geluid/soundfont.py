@@ -16,6 +16,8 @@ byte on every run.
 import struct
 import sys
 
+from midi_lezen import midi_events
+
 DRUM_CHANNEL = 9
 DRUM_BANK = 128
 # Points after a sample's end that interpolation may read; the SoundFont
@@ -33,50 +35,21 @@ INST = struct.Struct("<20sH")
 SHDR = struct.Struct("<20sIIIIIBbHH")
 
 
-def read_varlen(data, pos):
-    value = 0
-    while True:
-        byte = data[pos]
-        pos += 1
-        value = (value << 7) | (byte & 0x7F)
-        if not byte & 0x80:
-            return value, pos
-
-
 def gebruikte_presets(midi):
     """The (bank, preset) pairs a Standard MIDI file can sound with."""
-    if midi[:4] != b"MThd":
-        raise ValueError("not a Standard MIDI file")
-    hlen, _, ntracks, _ = struct.unpack(">IHHH", midi[4:14])
     programmas = {k: set() for k in range(16)}
     klinkt = set()
     banken = {k: (DRUM_BANK if k == DRUM_CHANNEL else 0) for k in range(16)}
-    pos = 8 + hlen
-    for _ in range(ntracks):
-        lengte = struct.unpack(">I", midi[pos + 4:pos + 8])[0]
-        eind, pos, status = pos + 8 + lengte, pos + 8, 0
-        while pos < eind:
-            _, pos = read_varlen(midi, pos)
-            if midi[pos] == 0xFF:
-                lengte, pos = read_varlen(midi, pos + 2)
-                pos += lengte
-                continue
-            if midi[pos] in (0xF0, 0xF7):
-                lengte, pos = read_varlen(midi, pos + 1)
-                pos += lengte
-                continue
-            if midi[pos] & 0x80:
-                status = midi[pos]
-                pos += 1
-            soort, kanaal = status & 0xF0, status & 0x0F
-            if soort == 0xC0:
-                programmas[kanaal].add(midi[pos])
-            elif soort == 0xB0 and midi[pos] == 0 and kanaal != DRUM_CHANNEL:
-                banken[kanaal] = midi[pos + 1]
-            elif soort == 0x90 and midi[pos + 1] > 0:
-                klinkt.add(kanaal)
-            pos += 1 if soort in (0xC0, 0xD0) else 2
-        pos = eind
+    for _, status, body in midi_events(midi):
+        if status == 0xFF:
+            continue
+        soort, kanaal = status & 0xF0, status & 0x0F
+        if soort == 0xC0:
+            programmas[kanaal].add(body[0])
+        elif soort == 0xB0 and body[0] == 0 and kanaal != DRUM_CHANNEL:
+            banken[kanaal] = body[1]
+        elif soort == 0x90 and body[1] > 0:
+            klinkt.add(kanaal)
     # A channel sounds with its default program until its first change.
     return {(banken[k], p) for k in klinkt for p in programmas[k] | {0}}
 

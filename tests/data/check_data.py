@@ -21,6 +21,11 @@ import sys
 import tempfile
 import wave
 
+# The same MIDI reader that cuts the SoundFont to what the tunes play.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "assets", "geluid"))
+from midi_lezen import midi_division, midi_events  # noqa: E402
+
 PICTURES_GIF = ["trommelaar.gif", "kogels.gif"]
 PHOTOS = ["bergmeer.jpg", "bos.jpg", "eiland.jpg", "herfst.jpg",
           "kasteel.jpg", "weg.jpg", "winter.jpg", "woestijn.jpg"]
@@ -215,54 +220,16 @@ def check_sounds(root, report):
 
 # ---------------------------------------------------------------- tunes
 
-def read_varlen(data, pos):
-    value = 0
-    while True:
-        byte = data[pos]
-        pos += 1
-        value = (value << 7) | (byte & 0x7F)
-        if not byte & 0x80:
-            return value, pos
-
-
 def midi_summary(data):
     """Number of notes and playing time in seconds of a Standard MIDI file."""
-    if data[:4] != b"MThd" or len(data) < 14:
-        raise ValueError("is not a Standard MIDI file (no MThd)")
-    hlen, fmt, ntracks, division = struct.unpack(">IHHH", data[4:14])
-    if fmt not in (0, 1) or ntracks == 0 or division & 0x8000 or division == 0:
-        raise ValueError(f"has format {fmt}, {ntracks} tracks, division {division:#x}")
-    pos, notes, last_tick, tempos = 8 + hlen, 0, 0, []
-    for track in range(ntracks):
-        if data[pos:pos + 4] != b"MTrk":
-            raise ValueError(f"track {track + 1} is missing or damaged")
-        end = pos + 8 + struct.unpack(">I", data[pos + 4:pos + 8])[0]
-        if end > len(data):
-            raise ValueError(f"track {track + 1} runs past the end of the file")
-        pos, tick, status = pos + 8, 0, 0
-        while pos < end:
-            delta, pos = read_varlen(data, pos)
-            tick += delta
-            if data[pos] == 0xFF:
-                kind = data[pos + 1]
-                length, pos = read_varlen(data, pos + 2)
-                if kind == 0x51:
-                    tempos.append((tick, int.from_bytes(data[pos:pos + 3], "big")))
-                pos += length
-                continue
-            if data[pos] in (0xF0, 0xF7):
-                length, pos = read_varlen(data, pos + 1)
-                pos += length
-                continue
-            if data[pos] & 0x80:
-                status = data[pos]
-                pos += 1
-            kind = status & 0xF0
-            if kind == 0x90 and data[pos + 1] > 0:
-                notes += 1
-            pos += 1 if kind in (0xC0, 0xD0) else 2
+    division = midi_division(data)
+    notes, last_tick, tempos = 0, 0, []
+    for tick, status, body in midi_events(data):
         last_tick = max(last_tick, tick)
-        pos = end
+        if status == 0xFF and body[0] == 0x51:
+            tempos.append((tick, int.from_bytes(body[1:4], "big")))
+        elif status != 0xFF and status & 0xF0 == 0x90 and body[1] > 0:
+            notes += 1
     seconds, at, tempo = 0.0, 0, 500000
     for tick, new_tempo in sorted(tempos) + [(last_tick, None)]:
         tick = min(tick, last_tick)
